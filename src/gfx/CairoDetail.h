@@ -1,0 +1,112 @@
+#pragma once
+// Internal to the drawing layer: the cairo and pango objects behind the public classes.
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "gfx/GdiplusTypes.h"
+
+namespace Gdiplus {
+
+class GraphicsPath;
+class Matrix;
+
+namespace Detail {
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+struct PatternDeleter {
+    void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
+};
+struct FontDescriptionDeleter {
+    void operator()(PangoFontDescription* d) const { pango_font_description_free(d); }
+};
+struct GObjectDeleter {
+    void operator()(void* object) const { g_object_unref(object); }
+};
+
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
+using PatternPtr = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
+using LayoutPtr = std::unique_ptr<PangoLayout, GObjectDeleter>;
+
+// A premultiplied ARGB32 image surface; cairo reference-counts it, so patterns made from it
+// keep the pixels alive after the Bitmap is gone.
+class SurfaceHolder {
+public:
+    explicit SurfaceHolder(SurfacePtr surface) : surface(std::move(surface)) {}
+    cairo_surface_t* Get() const { return surface.get(); }
+    int Width() const { return cairo_image_surface_get_width(surface.get()); }
+    int Height() const { return cairo_image_surface_get_height(surface.get()); }
+
+private:
+    SurfacePtr surface;
+};
+
+class PatternHolder {
+public:
+    explicit PatternHolder(PatternPtr pattern) : pattern(std::move(pattern)) {}
+    cairo_pattern_t* Get() const { return pattern.get(); }
+
+private:
+    PatternPtr pattern;
+};
+
+class FontDescription {
+public:
+    explicit FontDescription(PangoFontDescription* description) : description(description) {}
+    const PangoFontDescription* Get() const { return description.get(); }
+
+private:
+    std::unique_ptr<PangoFontDescription, FontDescriptionDeleter> description;
+};
+
+// The cairo context of one Graphics, with the pango layout it reuses for text.
+class Context {
+public:
+    explicit Context(ContextPtr cairo) : cairo(std::move(cairo)) {}
+    cairo_t* Get() const { return cairo.get(); }
+    PangoLayout* Layout();
+
+    bool textOptionsApplied = false;   // the layout's font options follow the text hint
+    bool hasClip = false;
+    Rect clip;   // in pixels, meaningful when hasClip
+
+private:
+    ContextPtr cairo;
+    LayoutPtr layout;
+};
+
+// The pixels a fill of a path paints, rasterised once for the integer point-inside test:
+// one bit per pixel of the bounds, row by row.
+class PathMask {
+public:
+    bool Painted(int x, int y) const {
+        if (!bounds.Contains(x, y) || bits.empty())
+            return false;
+        const size_t i = size_t(y - bounds.Y) * size_t(bounds.Width) + size_t(x - bounds.X);
+        return (bits[i / 64] >> (i % 64)) & 1u;
+    }
+
+    Rect bounds;
+    std::vector<uint64_t> bits;
+};
+
+cairo_matrix_t ToCairo(const Matrix& matrix);
+// Replaces the context's path by the figures of the path (in the context's user space).
+void AppendPath(cairo_t* cr, const GraphicsPath& path);
+cairo_antialias_t AntialiasFor(SmoothingMode mode);
+// Fills the path without anti-aliasing over the area, exactly as FillPath paints it under
+// smoothing mode 1, and keeps which pixels were painted; no bits when the area is too large.
+void RasterisePath(const GraphicsPath& path, PathMask& mask);
+
+}  // namespace Detail
+}  // namespace Gdiplus
