@@ -1,0 +1,19 @@
+#pragma once
+// Mouse capture, the cursor position and the system cursors.
+
+#include "platform/WinTypes.h"
+
+// While a window holds the capture, every mouse move and button message goes to it, wherever
+// the pointer is, with client coordinates that may be negative or beyond its size.
+HWND SetCapture(HWND window);   // returns the previous capture window
+bool ReleaseCapture();
+HWND GetCapture();
+
+// The cursor position in screen coordinates.
+bool GetCursorPos(POINT& point);
+
+// The system cursors that the game uses.
+enum class SystemCursor { Arrow, Wait };
+HCURSOR LoadCursor(SystemCursor cursor);
+HCURSOR SetCursor(HCURSOR cursor);   // returns the previous cursor
+HCURSOR GetCursor();
