@@ -42,7 +42,7 @@ bench: build
 	@for b in $(BUILD_DIR)/bench/*/bench_*; do if [ -x $$b ]; then $$b || exit 1; fi; done
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR)
 
 # The C++ files laid out by .clang-format, and every source, script and build file with its
 # licence line: check-format fails on a file that is not, format makes it so.
@@ -84,3 +84,20 @@ uninstall:
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
+
+# The Windows build (Windows on 32-bit x86), cross-built with MinGW-w64 into build-windows/dist/,
+# with the theme art and sample library of the Linux build; its tests run under Wine. The cross
+# compiler and 32-bit Wine are installed by these targets alone: make run and make test never
+# add a package architecture.
+WINDOWS_DIR := build-windows
+.PHONY: configure-windows windows test-windows
+
+configure-windows:
+	@scripts/install-deps.sh windows
+	$(call configure_tree,$(WINDOWS_DIR),windows)
+
+windows: build configure-windows
+	cmake --build --preset windows
+
+test-windows: windows
+	scripts/test-windows.sh

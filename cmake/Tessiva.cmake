@@ -36,7 +36,15 @@ function(tessiva_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     TESSIVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TESSIVA_DIST_DIR="${TESSIVA_DIST_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  if(CMAKE_CROSSCOMPILING)
+    # One test per program under the emulator: a start of Wine costs up to a second. A program
+    # that never really ran may still exit with 0, so passing needs GoogleTest's own summary.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300
+      PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]" FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endif()
 endfunction()
 
 # tessiva_benchmark(NAME SOURCES... [DEPS libs...]): a Google Benchmark executable (not a test).
@@ -65,18 +73,27 @@ function(tessiva_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TESSIVA_DIST_DIR})
 endfunction()
 
-# tessiva_add_areas(AREA...): adds the named sub-folders of the current folder, in the order
-# given. A renamed area stops the configuration, and so does a sub-folder with a CMakeLists.txt
-# that is not named, so no area is left out unnoticed.
+# tessiva_add_areas(AREA... [LINUX_ONLY AREA...] [WINDOWS_ONLY AREA...]): adds the named
+# sub-folders of the current folder, in the order given; those after LINUX_ONLY only in the
+# Linux build, those after WINDOWS_ONLY only in the Windows one. A renamed area stops the
+# configuration, and so does a sub-folder with a CMakeLists.txt that is not named, so no area
+# is left out unnoticed.
 function(tessiva_add_areas)
+  cmake_parse_arguments(ARG "" "" "LINUX_ONLY;WINDOWS_ONLY" ${ARGN})
   file(GLOB unnamed RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   list(TRANSFORM unnamed REPLACE "/CMakeLists.txt$" "")
-  list(REMOVE_ITEM unnamed ${ARGN})
+  list(REMOVE_ITEM unnamed ${ARG_UNPARSED_ARGUMENTS} ${ARG_LINUX_ONLY} ${ARG_WINDOWS_ONLY})
   if(unnamed)
     message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE} does not name the area(s) ${unnamed}: "
                         "every sub-folder with a CMakeLists.txt is named there")
   endif()
-  foreach(area ${ARGN})
+  set(areas ${ARG_UNPARSED_ARGUMENTS})
+  if(WIN32)
+    list(APPEND areas ${ARG_WINDOWS_ONLY})
+  else()
+    list(APPEND areas ${ARG_LINUX_ONLY})
+  endif()
+  foreach(area ${areas})
     add_subdirectory(${area})
   endforeach()
 endfunction()

@@ -22,6 +22,15 @@ if [[ "${1:-}" == format ]]; then
   packages=(clang-format-14 git)
 fi
 
+# The Windows build and its tests under Wine (make windows, make test-windows): the MinGW-w64
+# cross compiler, 32-bit Wine, its fonts and Liberation Sans, GoogleTest's sources, and Xvfb
+# with xdotool for the programs' windows. Only these targets add the i386 architecture that
+# 32-bit Wine needs; make run and make test never do.
+if [[ "${1:-}" == windows ]]; then
+  packages=(g++-mingw-w64-i686 cmake make wine wine32:i386 fonts-wine fonts-liberation googletest
+            xvfb xauth xdotool x11-utils)
+fi
+
 missing=()
 for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
@@ -33,5 +42,8 @@ echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
+if [[ "${1:-}" == windows ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${sudo[@]}" dpkg --add-architecture i386
+fi
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq "${missing[@]}"

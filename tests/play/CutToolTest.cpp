@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
-#include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -20,17 +22,29 @@ struct ToolRun {
 
 // Runs tessiva-cut with the arguments; standard error goes to the given file.
 ToolRun CutTool(const std::string& arguments, const std::string& errorFile) {
+#ifdef _WIN32
+    // Through the command interpreter, which wants backslashes in the program's path.
+    std::string program = std::string(TESSIVA_DIST_DIR) + "/tessiva-cut.exe";
+    std::replace(program.begin(), program.end(), '/', '\\');
+    const std::string command = "\"" + program + "\" " + arguments + " 2>" + errorFile;
+    FILE* pipe = _popen(command.c_str(), "rb");
+#else
     const std::string command = std::string(TESSIVA_DIST_DIR) + "/tessiva-cut " + arguments + " 2>" + errorFile;
-    ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
+#endif
+    ToolRun run;
     if (!pipe)
         return run;
     std::array<char, 4096> buffer;
     size_t count;
     while ((count = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
         run.out.append(buffer.data(), count);
+#ifdef _WIN32
+    run.exitCode = _pclose(pipe);
+#else
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
     return run;
 }
 

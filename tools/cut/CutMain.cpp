@@ -12,9 +12,16 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include "foundation/windows/WideText.h"
+#endif
 
 #include "geometry/ClassicCut.h"
 #include "gfx/Graphics.h"
@@ -47,9 +54,10 @@ int Fail(int code, const std::string& message) {
 }
 
 // Returns an empty text when the arguments are usable, else the reason.
-std::string ParseArguments(int argc, char** argv, Options& options) {
+std::string ParseArguments(const std::vector<std::string>& argv, Options& options) {
+    const size_t argc = argv.size();
     int positional = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (size_t i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--json") {
             options.json = true;
@@ -132,13 +140,14 @@ bool WriteAssembled(Board& board, const SquarCut& cut, int gap, const std::strin
 
 }   // namespace
 
-int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+// argv holds the arguments as UTF-8, the program's name first.
+int RunCut(const std::vector<std::string>& argv) {
+    if (argv.size() == 2 && argv[1] == "--version") {
         std::printf("tessiva-cut " TESSIVA_VERSION "\n");
         return 0;
     }
     Options options;
-    const std::string problem = ParseArguments(argc, argv, options);
+    const std::string problem = ParseArguments(argv, options);
     if (!problem.empty())
         return Fail(2, problem);
 
@@ -157,3 +166,18 @@ int main(int argc, char** argv) {
         return Fail(1, "cannot write " + options.pngPath);
     return 0;
 }
+
+#ifdef _WIN32
+// The wide entry point gives the arguments in any script; the standard streams stay binary, so
+// both builds print the same bytes (no "\r\n").
+int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(WideText::Narrow(argv[i]));
+    return RunCut(arguments);
+}
+#else
+int main(int argc, char** argv) { return RunCut(std::vector<std::string>(argv, argv + argc)); }
+#endif
