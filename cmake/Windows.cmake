@@ -13,13 +13,16 @@ foreach(area foundation library gfx geometry play packsweep)
   add_subdirectory(src/${area})
 endforeach()
 
-foreach(top tools tests)
+# The Linux build tree, whose generators made the theme art, the sample library, the icon and
+# the sound.
+set(TESSIVA_LINUX_BUILD ${CMAKE_SOURCE_DIR}/build
+    CACHE PATH "The Linux build tree whose generated data the Windows build takes")
+set(TESSIVA_LINUX_DIST ${TESSIVA_LINUX_BUILD}/dist)
+
+foreach(top resources tools tests)
   add_subdirectory(${top})
 endforeach()
 
-# The theme art and the sample library, as the Linux build made them.
-set(TESSIVA_LINUX_DIST ${CMAKE_SOURCE_DIR}/build/dist
-    CACHE PATH "The Linux build's program folder, whose theme art and sample library the Windows one takes")
 add_custom_target(dist_data ALL
   COMMAND ${CMAKE_COMMAND} -DFROM=${TESSIVA_LINUX_DIST} -DTO=${TESSIVA_DIST_DIR}
           -P ${CMAKE_SOURCE_DIR}/cmake/CopyDistData.cmake

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the embedded resources: the fit sound (a synthesised short wooden click, a complete
 // WAVE file) and the window icon (a puzzle piece drawn with cairo), and a C++ file with their
-// bytes; or the desktop icons, the same drawing at the sizes of the icon theme and as SVG.
+// bytes, beside the same icon as a Windows icon file for the Windows build's resources; or the
+// desktop icons, the same drawing at the sizes of the icon theme and as SVG.
 // Usage: make_resources <output folder>
 //        make_resources --desktop-icons <icon theme folder>
 
@@ -146,17 +147,89 @@ void DrawIcon(cairo_t* cr) {
 using SurfaceHolder = UniqueHandle<cairo_surface_t, cairo_surface_destroy>;
 using ContextHolder = UniqueHandle<cairo_t, cairo_destroy>;
 
-// The icon as a PNG of size x size pixels; empty when cairo fails.
-Bytes IconPng(int size) {
+// The icon drawn at size x size pixels; null when cairo fails.
+SurfaceHolder IconSurface(int size) {
     SurfaceHolder surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size));
     ContextHolder context(cairo_create(surface.get()));
     cairo_scale(context.get(), static_cast<double>(size) / kIconBox, static_cast<double>(size) / kIconBox);
     DrawIcon(context.get());
+    if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS)
+        return SurfaceHolder();
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+// The icon as a PNG of size x size pixels; empty when cairo fails.
+Bytes IconPng(int size) {
+    const SurfaceHolder surface = IconSurface(size);
     Bytes png;
-    if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &png) != CAIRO_STATUS_SUCCESS)
+    if (!surface || cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &png) != CAIRO_STATUS_SUCCESS)
         return {};
     return png;
+}
+
+// The icon as the image of a Windows icon entry: a bitmap header of twice the height (the colour
+// rows, then the mask), straight-alpha BGRA rows from the bottom up, and a mask of 1-bit rows
+// padded to 32 bits where every pixel is drawn through its alpha. Empty when cairo fails.
+Bytes IconDib(int size) {
+    const SurfaceHolder surface = IconSurface(size);
+    if (!surface)
+        return {};
+    Bytes dib;
+    const uint32_t maskStride = static_cast<uint32_t>((size + 31) / 32 * 4);
+    PutLe(dib, 40, 4);
+    PutLe(dib, static_cast<uint32_t>(size), 4);
+    PutLe(dib, static_cast<uint32_t>(2 * size), 4);
+    PutLe(dib, 1, 2);    // planes
+    PutLe(dib, 32, 2);   // bits per pixel
+    PutLe(dib, 0, 4);    // no compression
+    PutLe(dib, static_cast<uint32_t>(size * size * 4) + maskStride * static_cast<uint32_t>(size), 4);
+    PutLe(dib, 0, 4);
+    PutLe(dib, 0, 4);
+    PutLe(dib, 0, 4);
+    PutLe(dib, 0, 4);
+    const uint8_t* pixels = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int y = size - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + y * stride);
+        for (int x = 0; x < size; ++x) {
+            // cairo keeps premultiplied colours; an icon wants them straight.
+            const uint32_t argb = row[x], alpha = argb >> 24;
+            auto straight = [&](int shift) { return alpha ? (((argb >> shift) & 0xFF) * 255 + alpha / 2) / alpha : 0; };
+            PutLe(dib, straight(0) | straight(8) << 8 | straight(16) << 16 | alpha << 24, 4);
+        }
+    }
+    dib.insert(dib.end(), maskStride * static_cast<size_t>(size), 0);
+    return dib;
+}
+
+// A Windows icon file: bitmap entries for the small sizes, where every system reads them, and
+// a PNG entry for 256 x 256.
+Bytes WindowsIcon() {
+    std::vector<std::pair<int, Bytes>> images;
+    for (int size : {16, 24, 32, 48, 64})
+        images.emplace_back(size, IconDib(size));
+    images.emplace_back(256, IconPng(256));
+    Bytes ico;
+    PutLe(ico, 0, 2);
+    PutLe(ico, 1, 2);   // an icon, not a cursor
+    PutLe(ico, static_cast<uint32_t>(images.size()), 2);
+    uint32_t offset = 6 + 16 * static_cast<uint32_t>(images.size());
+    for (const auto& [size, image] : images) {
+        if (image.empty())
+            return {};
+        PutLe(ico, size >= 256 ? 0 : static_cast<uint32_t>(size), 1);   // 0 stands for 256
+        PutLe(ico, size >= 256 ? 0 : static_cast<uint32_t>(size), 1);
+        PutLe(ico, 0, 2);   // no palette, reserved
+        PutLe(ico, 1, 2);   // planes
+        PutLe(ico, 32, 2);
+        PutLe(ico, static_cast<uint32_t>(image.size()), 4);
+        PutLe(ico, offset, 4);
+        offset += static_cast<uint32_t>(image.size());
+    }
+    for (const auto& [size, image] : images)
+        ico.insert(ico.end(), image.begin(), image.end());
+    return ico;
 }
 
 // The icon as a scalable SVG document in user units (no physical size).
@@ -229,7 +302,9 @@ int main(int argc, char** argv) {
     const std::string folder = std::string(argv[1]) + "/";
     const Bytes sound = FitSound();
     const Bytes icon = IconPng(kIconBox);
-    if (icon.empty() || !WriteFile(folder + "A_FIT.wav", sound) || !WriteFile(folder + "ICON_128.png", icon)) {
+    const Bytes windowsIcon = WindowsIcon();
+    if (icon.empty() || windowsIcon.empty() || !WriteFile(folder + "A_FIT.wav", sound) ||
+        !WriteFile(folder + "ICON_128.png", icon) || !WriteFile(folder + "Tessiva.ico", windowsIcon)) {
         std::fprintf(stderr, "make_resources: cannot write into %s\n", folder.c_str());
         return 1;
     }
