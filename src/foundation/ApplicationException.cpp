@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/ApplicationException.h"
 
-#include <cerrno>
+#include "foundation/SystemCalls.h"
 
 namespace {
 std::shared_ptr<const std::string> SharedText(const char* text) {
@@ -10,7 +10,7 @@ std::shared_ptr<const std::string> SharedText(const char* text) {
 }   // namespace
 
 ApplicationException::ApplicationException(const char* location, const char* extraText1, const char* extraText2)
-    : ErrorCode(static_cast<uint32_t>(errno)),
+    : ErrorCode(SystemCalls::LastErrorCode()),
       Location(SharedText(location)),
       ExtraText1(SharedText(extraText1)),
       ExtraText2(SharedText(extraText2)) {}

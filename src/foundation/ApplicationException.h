@@ -24,7 +24,8 @@ public:
 
     const std::string& LocationText() const { return *Location; }
 
-    // The thread's last system error (errno), read before anything else can change it.
+    // The thread's last system error (errno, or GetLastError on Windows), read before anything
+    // else can change it.
     uint32_t ErrorCode = 0;
     // Shared, so copying an exception shares its texts.
     std::shared_ptr<const std::string> Location;

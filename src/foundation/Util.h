@@ -24,12 +24,13 @@ constexpr int64_t kMaxTextFileBytes = int64_t(16) << 20;
 
 // The whole file as bytes, each byte nibble-swapped when swapNibbles is set. Raises
 // "Util::ReadFileAscii (72)" when the file cannot be opened (cause CannotRead) or is not a plain
-// file, such as a folder or a FIFO (NotAPlainFile), "(73)" when its size cannot be taken
+// file, such as a folder, a FIFO, a device or a pipe (NotAPlainFile), "(73)" when its size cannot be taken
 // (CannotRead), "(74)" when it is larger than kMaxTextFileBytes (TooLarge) and "(77)" when it
 // cannot be read (CannotRead).
 std::string ReadFileAscii(const std::string& path, bool swapNibbles);
 
-// The canonical folder of the running executable, ending in '/'. Raises
+// The canonical folder of the running executable, ending in '/' (on Windows its long form, with
+// '/' separators: "C:/Games/Tessiva/"). Raises
 // "Util::GetModulePath (18)" when the executable's path cannot be read and "(20)" when it
 // cannot be made canonical.
 std::string GetModulePath();
@@ -38,8 +39,9 @@ std::string GetModulePath();
 // "/Tessiva" gives "/".
 std::string FolderOf(const std::string& path);
 
-// Opens the address in the desktop's browser through xdg-open, started directly (never through
-// a shell). Raises "Util::OpenUrl (10)" when xdg-open cannot be started. The wait cursor is
+// Opens the address in the desktop's browser: through xdg-open, started directly (never through
+// a shell), or the shell's "open" on Windows. Raises "Util::OpenUrl (10)" when that cannot be
+// started. The wait cursor is
 // shown around the start through the hooks below.
 void OpenUrl(const std::string& address);
 

@@ -3,12 +3,13 @@
 
 #include <cstdint>
 
+#include "foundation/SystemCalls.h"
+
 namespace UtilText {
 
 namespace {
 
-// Windows-1252 for 0x80-0x9F; the five bytes the code page leaves undefined decode to the C1
-// control with the same value, as the platform's own conversion does.
+// Windows-1252 for 0x80-0x9F; 0xA0-0xFF are the code points of the same value.
 constexpr char16_t kWindows1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -97,8 +98,10 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string FromLibraryText(std::string_view bytes) {
-    if (IsValidUtf8(bytes))
-        return std::string(bytes);
+    return IsValidUtf8(bytes) ? std::string(bytes) : SystemCalls::FromNarrowCodePage(bytes);
+}
+
+std::string FromWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
     for (const char c : bytes) {

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/LibraryFolder.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <exception>
-#include <memory>
 #include <stdexcept>
 
 #include "foundation/ApplicationException.h"
+#include "library/SystemFiles.h"
 
 namespace LibraryFolder {
 
@@ -22,26 +18,6 @@ bool EndsWithIgnoringCase(const std::string& name, const std::string& ending) {
         return false;
     return std::equal(ending.begin(), ending.end(), name.end() - static_cast<std::ptrdiff_t>(ending.size()),
                       [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
-}
-
-struct CloseDir {
-    void operator()(DIR* d) const { closedir(d); }
-};
-using DirHandle = std::unique_ptr<DIR, CloseDir>;
-
-// Calls back with every entry of the folder; false when it cannot be opened or a read of it
-// fails part way (the entries given so far are then not the whole folder).
-bool ForEachEntry(const std::string& folder, const std::function<void(const dirent& entry)>& onEntry) {
-    const DirHandle dir(opendir(folder.c_str()));
-    if (!dir)
-        return false;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = readdir(dir.get());
-        if (!entry)
-            return errno == 0;
-        onEntry(*entry);
-    }
 }
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
@@ -58,9 +34,10 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 
 std::vector<std::string> EntriesWithExtension(const std::string& folder, const std::string& extension, bool* listed) {
     std::vector<std::string> names;
-    const bool whole = ForEachEntry(folder, [&](const dirent& entry) {
-        if (EndsWithIgnoringCase(entry.d_name, extension))
-            names.emplace_back(entry.d_name);
+    // Folders and other entries are kept: their reading is refused, and the refusal reported.
+    const bool whole = SystemFiles::ForEachEntry(folder, [&](const std::string& name, SystemFiles::EntryKind) {
+        if (EndsWithIgnoringCase(name, extension))
+            names.push_back(name);
     });
     if (listed)
         *listed = whole;
@@ -88,16 +65,17 @@ std::string TitleOf(const std::string& fileName) {
     return dot == std::string::npos ? fileName : fileName.substr(0, dot);
 }
 
-bool FileExists(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+bool FileExists(const std::string& path) { return SystemFiles::IsPlainFile(path); }
+
+std::string FileNameIn(const std::string& folder, const std::string& name) {
+    return SystemFiles::PlainFileName(folder, name);
 }
 
 bool ForEachFileIn(const std::string& folder, const std::function<void(const std::string& name)>& onFile) {
-    return ForEachEntry(folder, [&](const dirent& entry) {
-        // Links and file systems that give no type are asked, as FileExists would.
-        if (entry.d_type == DT_REG || FileExists(folder + entry.d_name))
-            onFile(entry.d_name);
+    return SystemFiles::ForEachEntry(folder, [&](const std::string& name, SystemFiles::EntryKind kind) {
+        if (kind == SystemFiles::EntryKind::PlainFile ||
+            (kind == SystemFiles::EntryKind::Unknown && FileExists(folder + name)))
+            onFile(name);
     });
 }
 

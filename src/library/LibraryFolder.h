@@ -28,9 +28,14 @@ bool ReadEachFile(const std::string& folder, const std::string& extension,
 // The title of a file name: the name up to its last '.'.
 std::string TitleOf(const std::string& fileName);
 
-// True when the path names a plain file, links followed: a folder or a FIFO is no picture and
-// no ".dat" file, and opening a FIFO would block its reader.
+// True when the path names a plain file, links followed: a folder, a FIFO or a device is no
+// picture and no ".dat" file, and opening a FIFO would block its reader.
 bool FileExists(const std::string& path);
+
+// The name under which the folder holds the file name (FileExists), spelled as the folder
+// holds it: where names ignore case "00000011.jpg" may be "00000011.JPG" there. Empty when
+// there is no such file.
+std::string FileNameIn(const std::string& folder, const std::string& name);
 
 // Calls back with the name of each of the folder's entries that FileExists, read in one
 // pass, so a large library tests existence without system calls per file. False when the

@@ -128,12 +128,13 @@ private:
     std::unordered_map<int32_t, std::array<uint8_t, kPuzzleFileCount>> files;
 };
 
-// The lookup without a listing: each spelling is tested in the order of preference.
+// The lookup without a listing: each spelling is tested in the order of preference. Where names
+// ignore case the first test finds the file whatever its spelling, which is then the folder's.
 std::string FindByTests(const std::string& puzzlesFolder, int32_t id, PuzzleFile file) {
     const std::string baseName = Puzzle::BaseName(id);
     for (const int spelling : SpellingPreference(file)) {
-        const std::string name = baseName + Spelled(file, spelling);
-        if (LibraryFolder::FileExists(puzzlesFolder + name))
+        const std::string name = LibraryFolder::FileNameIn(puzzlesFolder, baseName + Spelled(file, spelling));
+        if (!name.empty())
             return name;
     }
     return {};

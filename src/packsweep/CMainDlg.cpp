@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "packsweep/CMainDlg.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <memory>
 #include <string_view>
 #include <unordered_set>
 
 #include "foundation/ApplicationException.h"
+#include "library/LibraryFolder.h"
 #include "library/MakerSite.h"
 #include "library/Pack.h"
 #include "library/Puzzle.h"
+#include "packsweep/DirectoryEntries.h"
 
 namespace {
 
@@ -57,10 +54,7 @@ std::string_view BaseOfPuzzleFileName(std::string_view name) {
 // either), not a plain file, too large or not a pack file by its name or content lists nothing,
 // as in the game.
 bool LeavesItsPuzzlesUnknown(const std::string& path, FailureCause cause) {
-    if (cause != FailureCause::CannotRead)
-        return false;
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return cause == FailureCause::CannotRead && LibraryFolder::FileExists(path);
 }
 
 }   // namespace
@@ -71,7 +65,7 @@ CMainDlg::CMainDlg(DialogHost& host, std::string programFolder, Services service
       puzzlesFolder(this->programFolder + "Puzzles/"),
       services(std::move(services)) {}
 
-bool CMainDlg::DeleteDirectoryEntry(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool CMainDlg::DeleteDirectoryEntry(const std::string& path) { return DirectoryEntries::Remove(path); }
 
 void CMainDlg::RefreshPackList() {
     // The rows point into PackList, so they go before the list is read anew.
@@ -224,22 +218,13 @@ void CMainDlg::DeletePuzzleFiles(const std::vector<int32_t>& ids) {
     std::unordered_set<std::string> bases;
     for (int32_t id : ids)
         bases.insert(Puzzle::BaseName(id));
-    // One listing for all the ids: a pack may list tens of thousands of puzzles.
+    // One listing for all the ids: a pack may list tens of thousands of puzzles. The names are
+    // gathered first, so no entry is removed while the folder is being listed.
     std::vector<std::string> names;
-    {
-        const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(puzzlesFolder.c_str()), ::closedir);
-        if (!folder)
-            return;
-        while (const dirent* entry = ::readdir(folder.get())) {
-            if (bases.count(std::string(BaseOfPuzzleFileName(entry->d_name))))
-                names.emplace_back(entry->d_name);
-        }
-    }
-    for (const std::string& name : names) {
-        const std::string path = puzzlesFolder + name;
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-            continue;
-        services.deleteFile(path);   // a file that cannot be deleted is left as it is
-    }
+    DirectoryEntries::ForEachNonFolder(puzzlesFolder, [&](const std::string& name) {
+        if (bases.count(std::string(BaseOfPuzzleFileName(name))))
+            names.push_back(name);
+    });
+    for (const std::string& name : names)
+        services.deleteFile(puzzlesFolder + name);   // a file that cannot be deleted is left as it is
 }

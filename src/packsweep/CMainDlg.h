@@ -45,7 +45,7 @@ public:
     // The packs behind the list's rows, top to bottom.
     const std::vector<const Pack*>& ListItems() const { return listItems; }
 
-    // unlink(2): a link goes, its target stays; a folder is never removed.
+    // Removes one directory entry: a link goes, its target stays; a folder is never removed.
     static bool DeleteDirectoryEntry(const std::string& path);
 
 private:

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include "foundation/ApplicationException.h"
-#include "support/TempFolder.h"
 #include "foundation/Util.h"
+#include "support/ExclusiveFile.h"
+#include "support/TempFolder.h"
 
 TEST(ParseInt, AcceptsBlanksAndSignAndWraps) {
     struct Case {
@@ -96,8 +101,15 @@ TEST(ReadFileAscii, ReturnsTheBytesWithOrWithoutTheNibbleSwap) {
 TEST(ReadFileAscii, RaisesWhenThePathIsNoReadablePlainFile) {
     TempFolder folder;
     std::filesystem::create_directory(folder.path + "sub");
+#ifdef _WIN32
+    // A file another program holds without sharing exists but cannot be opened.
+    const ExclusiveFile held(folder.Write("held.pck", "Name=Held"));
+    const std::string device = "NUL";
+#else
     // A FIFO with no writer would block a plain open for ever.
     ASSERT_EQ(mkfifo((folder.path + "fifo.ctg").c_str(), 0600), 0);
+    const std::string device = "/dev/null";
+#endif
     // Sparse: a file just over the limit, and one of 2.5 GB whose low 32 bits look small.
     const std::string atLimit = folder.Write("limit.dat", "");
     const std::string over = folder.Write("over.dat", "");
@@ -114,9 +126,14 @@ TEST(ReadFileAscii, RaisesWhenThePathIsNoReadablePlainFile) {
     const Case cases[] = {
         {folder.path + "missing.dat", "Util::ReadFileAscii (72)", FailureCause::CannotRead},
         {folder.path + "sub", "Util::ReadFileAscii (72)", FailureCause::NotAPlainFile},
-        {folder.path + "fifo.ctg", "Util::ReadFileAscii (72)", FailureCause::NotAPlainFile},
+        {device, "Util::ReadFileAscii (72)", FailureCause::NotAPlainFile},
         {over, "Util::ReadFileAscii (74)", FailureCause::TooLarge},
         {huge, "Util::ReadFileAscii (74)", FailureCause::TooLarge},
+#ifdef _WIN32
+        {folder.path + "held.pck", "Util::ReadFileAscii (72)", FailureCause::CannotRead},
+#else
+        {folder.path + "fifo.ctg", "Util::ReadFileAscii (72)", FailureCause::NotAPlainFile},
+#endif
     };
     for (const Case& c : cases) {
         try {
@@ -130,10 +147,9 @@ TEST(ReadFileAscii, RaisesWhenThePathIsNoReadablePlainFile) {
 }
 
 TEST(ModulePath, IsTheCanonicalFolderOfTheExecutable) {
-    char* expected = realpath(TEST_BINARY_DIR, nullptr);
-    ASSERT_NE(expected, nullptr);
-    EXPECT_EQ(Util::GetModulePath(), std::string(expected) + "/");
-    std::free(expected);
+    // On Windows the build folder's path is a drive's ("Z:/work/..." under Wine), with '/'.
+    const std::string expected = std::filesystem::canonical(TEST_BINARY_DIR).generic_string() + "/";
+    EXPECT_EQ(Util::GetModulePath(), expected);
 }
 
 TEST(ModulePath, FolderOfKeepsExactlyOneTrailingSlash) {
@@ -150,20 +166,26 @@ TEST(ModulePath, FolderOfKeepsExactlyOneTrailingSlash) {
         EXPECT_EQ(Util::FolderOf(c.path), c.folder) << c.path;
 }
 
-// Runs OpenUrl with PATH pointing at a folder that holds a stand-in xdg-open (or none).
+// Records the cursor hooks around OpenUrl. On Linux PATH points at a folder that holds a
+// stand-in xdg-open (or none).
 class OpenUrlTest : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifndef _WIN32
         if (const char* path = std::getenv("PATH"))
             savedPath = path;
         setenv("PATH", folder.path.c_str(), 1);
+#endif
         Util::SetOpenUrlCursorHooks([this] { cursorLog += "wait;"; }, [this] { cursorLog += "restore;"; });
     }
     void TearDown() override {
+#ifndef _WIN32
         setenv("PATH", savedPath.c_str(), 1);
+#endif
         Util::SetOpenUrlCursorHooks({}, {});
     }
 
+#ifndef _WIN32
     void InstallRecordingXdgOpen() {
         // Writes each argument on a line of its own, then renames, so the reader sees all or nothing.
         const std::string script = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + folder.path +
@@ -179,12 +201,15 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+#endif
 
     TempFolder folder;
     std::string savedPath;
     std::string cursorLog;
 };
 
+#ifndef _WIN32
+// Linux only: Windows hands the address to the shell, which starts no program on PATH.
 TEST_F(OpenUrlTest, HandsTheAddressToXdgOpenUntouchedByAShell) {
     InstallRecordingXdgOpen();
     const std::string address = "https://tessiva.example/a b?x=1&y=$(touch pwned);`id`|'q'";
@@ -193,11 +218,19 @@ TEST_F(OpenUrlTest, HandsTheAddressToXdgOpenUntouchedByAShell) {
     EXPECT_FALSE(std::filesystem::exists(folder.path + "pwned"));
     EXPECT_EQ(cursorLog, "wait;restore;");
 }
+#endif
 
-TEST_F(OpenUrlTest, RaisesWhenXdgOpenCannotBeStartedAndRestoresTheCursor) {
+TEST_F(OpenUrlTest, RaisesWhenNothingCanOpenTheAddressAndRestoresTheCursor) {
+#ifdef _WIN32
+    // A scheme that no program is registered for.
+    const std::string address = "tessiva-nothing-opens-this:page";
+#else
+    // No xdg-open on PATH.
+    const std::string address = "https://tessiva.example/";
+#endif
     try {
-        Util::OpenUrl("https://tessiva.example/");
-        ADD_FAILURE() << "no xdg-open, yet nothing raised";
+        Util::OpenUrl(address);
+        ADD_FAILURE() << "nothing opens " << address << ", yet nothing raised";
     } catch (const ApplicationException& e) {
         EXPECT_EQ(e.LocationText(), "Util::OpenUrl (10)");
     }

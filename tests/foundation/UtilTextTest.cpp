@@ -1,9 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "foundation/UtilText.h"
 
+// Windows decodes with the thread's ANSI code page, which is Windows-1252 in the West (and
+// under Wine by default): there a pack made on Linux reads as it does on Linux.
 TEST(LibraryText, KeepsUtf8AndDecodesAnythingElseAsWindows1252) {
+#ifdef _WIN32
+    if (GetACP() != 1252)
+        GTEST_SKIP() << "the ANSI code page is " << GetACP() << ", not Windows-1252";
+#endif
     struct Case {
         std::string bytes;
         std::string display;
@@ -23,8 +33,25 @@ TEST(LibraryText, KeepsUtf8AndDecodesAnythingElseAsWindows1252) {
         const std::string display = UtilText::FromLibraryText(c.bytes);
         EXPECT_EQ(display, c.display) << c.bytes;
         EXPECT_TRUE(UtilText::IsValidUtf8(display));
+        if (!UtilText::IsValidUtf8(c.bytes)) {
+            EXPECT_EQ(UtilText::FromWindows1252(c.bytes), c.display) << c.bytes;
+        }
     }
 }
+
+#ifdef _WIN32
+// Windows only: the code page follows the thread's locale, which Linux does not have.
+TEST(LibraryText, DecodesWithTheThreadsAnsiCodePage) {
+    const LCID saved = GetThreadLocale();
+    ASSERT_TRUE(SetThreadLocale(MAKELCID(MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT), SORT_DEFAULT)));
+    // Windows-1251: 0xE9 is CYRILLIC SMALL LETTER SHORT I, 0xC0 CAPITAL A; UTF-8 stays UTF-8.
+    const std::string decoded = UtilText::FromLibraryText("\xC0\xE9");
+    const std::string kept = UtilText::FromLibraryText("caf\xC3\xA9");
+    SetThreadLocale(saved);
+    EXPECT_EQ(decoded, "\xD0\x90\xD0\xB9");
+    EXPECT_EQ(kept, "caf\xC3\xA9");
+}
+#endif
 
 TEST(LibraryText, OrdersByUtf16CodeUnits) {
     struct Case {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program folder made to hurt the library's readers: huge and sparse files, a FIFO, link
-// loops, a pack of 100,000 missing ids, ids that overflow, one missing id listed five million
-// times, and pictures that no decoder takes (the library does not open pictures, so they load).
+// loops (on Windows folders named like files instead), a pack of 100,000 missing ids, ids that
+// overflow, one missing id listed five million times, and pictures that no decoder takes (the
+// library does not open pictures, so they load).
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -33,8 +36,14 @@ constexpr int kRepeats = 5'000'000;    // how often 7.pck lists the missing id 9
 inline void Write(const std::string& root) {   // root ends in '/'
     WriteLibraryFile(root, "1.ctg", "Name=Hostile\r\n");
     WriteSparse(root, "2.ctg", uintmax_t(5) << 29);   // 2.5 GB
+#ifdef _WIN32
+    // No FIFOs there, and links need a privilege: folders are refused at the same place.
+    std::filesystem::create_directory(root + "3.ctg");
+    std::filesystem::create_directory(root + "4.pck");
+#else
     std::filesystem::create_symlink("3.ctg", root + "3.ctg");
     mkfifo((root + "4.pck").c_str(), 0600);
+#endif
     std::string ids;
     for (int id = 1000; id < 1000 + kMissingIds; ++id)
         ids += std::to_string(id) + ",";
@@ -63,11 +72,15 @@ inline void Write(const std::string& root) {   // root ends in '/'
                     23));
     TempFolder::WriteUnder(root, "Puzzles/00000004.jpg", "x");
     WriteSparse(root, "Puzzles/00000004.dat", uintmax_t(200) << 20);
-    std::filesystem::create_symlink("00000005.jpg", root + "Puzzles/00000005.jpg");
     TempFolder::WriteUnder(root, "Puzzles/00000006.JPG", "x");
     WriteLibraryFile(root, "Puzzles/00000006.DAT", datText);
+#ifdef _WIN32
+    std::filesystem::create_directory(root + "Puzzles/00000005.jpg");
+#else
+    std::filesystem::create_symlink("00000005.jpg", root + "Puzzles/00000005.jpg");
     std::filesystem::create_symlink("loop-b", root + "Puzzles/loop-a");
     std::filesystem::create_symlink("loop-a", root + "Puzzles/loop-b");
+#endif
 }
 
 }   // namespace HostileLibrary

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 
 #include "foundation/ApplicationException.h"
 #include "foundation/NibbleSwap.h"
-#include "support/TempFolder.h"
-#include "library/HostileLibrary.h"
 #include "library/Category.h"
+#include "library/HostileLibrary.h"
 #include "library/Pack.h"
 #include "library/Puzzle.h"
+#include "support/ExclusiveFile.h"
+#include "support/TempFolder.h"
 
 namespace {
 std::string Swapped(std::string text) {
@@ -101,10 +105,14 @@ TEST_F(LibraryTest, NamesAreDisplayTextEndingAtAZeroByte) {
 
 TEST_F(LibraryTest, EachFailureSkipsJustWhatItNames) {
     AddCategory("3.ctg", "Name=Birds\r\n");
-    AddCategory("news.ctg", "Name=News\r\n");                      // title is no number
-    AddCategory("4.ctg", "Title=Nameless\r\n");                    // no "Name"
-    std::filesystem::create_directory(folder.path + "5.ctg");      // no file
+    AddCategory("news.ctg", "Name=News\r\n");                   // title is no number
+    AddCategory("4.ctg", "Title=Nameless\r\n");                 // no "Name"
+    std::filesystem::create_directory(folder.path + "5.ctg");   // no file
+#ifdef _WIN32
+    const ExclusiveFile locked(folder.Write("6.ctg", Swapped("Name=Locked\r\n")));   // cannot be opened
+#else
     ASSERT_EQ(mkfifo((folder.path + "6.ctg").c_str(), 0600), 0);   // must not hang the scan
+#endif
     AddPack("7.pck", "Name=Seven\r\nPuzzles=12, 5,x,,12,13,14,15,16,17\r\n");
     AddPack("8.pck", "Name=No list\r\n");   // no "Puzzles"
     AddPack("x9.pck", "Name=Bad title\r\nPuzzles=12\r\n");
@@ -141,7 +149,12 @@ TEST_F(LibraryTest, EachFailureSkipsJustWhatItNames) {
 // A skip names its failure's cause apart from the location text, which two causes may share.
 TEST_F(LibraryTest, EachSkipNamesTheCauseOfItsFailure) {
     AddCategory("1.ctg", "Name=Birds\r\n");
+#ifdef _WIN32
+    // Links need a privilege there; a locked file cannot be opened either.
+    const ExclusiveFile locked(folder.Write("2.ctg", Swapped("Name=Locked\r\n")));
+#else
     std::filesystem::create_symlink("gone.ctg", folder.path + "2.ctg");
+#endif
     std::filesystem::create_directory(folder.path + "3.ctg");
     std::filesystem::resize_file(folder.Write("4.pck", ""), (uintmax_t(16) << 20) + 1);   // over the limit
     AddPack("5.pck", "Name=Five\r\nPuzzles=6,7\r\n");
@@ -159,7 +172,7 @@ TEST_F(LibraryTest, EachSkipNamesTheCauseOfItsFailure) {
         FailureCause cause;
     };
     const Case cases[] = {
-        {"2.ctg", "Util::ReadFileAscii (72)", FailureCause::CannotRead},   // a link to nothing
+        {"2.ctg", "Util::ReadFileAscii (72)", FailureCause::CannotRead},   // a link to nothing, or locked
         {"3.ctg", "Util::ReadFileAscii (72)", FailureCause::NotAPlainFile},
         {"4.pck", "Util::ReadFileAscii (74)", FailureCause::TooLarge},
         {"6", "Puzzle::ReadPuzzle (66)", FailureCause::MissingFile},
@@ -204,9 +217,16 @@ TEST_F(LibraryTest, PictureIsTheOggWhenPresentAndBaseNamesPadToEightDigits) {
     AddPuzzle("00000043", "Category=1\r\n", {});
     AddPuzzle("0043", "", {".jpg"});   // not the base name of 43
     AddPuzzle("00000044", "Category=1\r\n", {".JPG"});
+#ifndef _WIN32
+    // Where names ignore case this folder would be the picture itself.
     std::filesystem::create_directory(folder.path + "Puzzles/00000044.jpg");   // no picture
+#endif
     AddPuzzle("00000045", "Category=1\r\n");
+#ifdef _WIN32
+    std::filesystem::create_directory(folder.path + "Puzzles/00000045.ogg");   // no picture
+#else
     ASSERT_EQ(mkfifo((folder.path + "Puzzles/00000045.ogg").c_str(), 0600), 0);   // no picture
+#endif
     Load();
 
     EXPECT_EQ(skipped, (std::vector<std::string>{"43: Puzzle::ReadPuzzle (65)"}));
@@ -233,8 +253,6 @@ TEST_F(LibraryTest, PictureIsTheOggWhenPresentAndBaseNamesPadToEightDigits) {
 // holds several spellings the small letters win, then the first by bytes, whichever the folder
 // lists first; a single lookup without the listing chooses the same.
 TEST_F(LibraryTest, PuzzleFilesAreFoundWhateverTheCaseOfTheirExtension) {
-    AddCategory("1.ctg", "Name=All\r\n");
-    AddPack("1.pck", "Name=One\r\nPuzzles=11,12,13,14,15,16\r\n");
     struct Case {
         const char* baseName;
         std::vector<const char*> files;
@@ -244,13 +262,21 @@ TEST_F(LibraryTest, PuzzleFilesAreFoundWhateverTheCaseOfTheirExtension) {
         {"00000011", {".JPG", ".dat"}, "00000011.JPG"},
         {"00000012", {".jpg", ".Ogg", ".DaT"}, "00000012.Ogg"},
         {"00000013", {".jpg", ".DAT"}, "00000013.jpg"},
+#ifndef _WIN32
+        // Where names ignore case one folder cannot hold two spellings of a name.
         {"00000014", {".JPG", ".jpg", ".Jpg", ".dat"}, "00000014.jpg"},
         {"00000015", {".jPG", ".Jpg", ".JPg", ".dat"}, "00000015.JPg"},
+#endif
         {"00000016", {".jpeg", ".JPG.dat", ".dat"}, nullptr},   // no spelling of ".jpg"
     };
-    for (const Case& c : cases)
+    std::string ids;
+    for (const Case& c : cases) {
+        ids += std::to_string(std::stoi(c.baseName)) + ",";
         for (const char* extension : c.files)
             folder.Write(std::string("Puzzles/") + c.baseName + extension, Swapped("Category=1\r\n"));
+    }
+    AddCategory("1.ctg", "Name=All\r\n");
+    AddPack("1.pck", "Name=One\r\nPuzzles=" + ids + "\r\n");
     Load();
 
     const std::string puzzles = folder.path + "Puzzles/";

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include "library/MakerSite.h"
 #include "library/Pack.h"
 #include "packsweep/CMainDlg.h"
+#include "support/ExclusiveFile.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -65,16 +68,17 @@ const std::string kSomeErrors =
     "Please make sure Tessiva Orlune is closed and try again. ";
 
 // The pack Alpha's file and every file of its puzzle 1, which no other pack lists.
-const std::vector<std::string> kAlphaFiles = {"10.pck",
-                                              "Puzzles/00000001.dat",
-                                              "Puzzles/00000001.jpg",
+const std::vector<std::string> kAlphaFiles = {"10.pck", "Puzzles/00000001.dat", "Puzzles/00000001.jpg",
+#ifndef _WIN32
+                                              // only where names keep their case; elsewhere ".jpg" is this file
                                               "Puzzles/00000001.JPG",
-                                              "Puzzles/00000001.ogg",
-                                              "Puzzles/00000001.lnk"};
+#endif
+                                              "Puzzles/00000001.ogg", "Puzzles/00000001.lnk"};
 
 // A program folder with three packs: Alpha (1, 7), Beta (2, 7) and Gamma (3). Puzzle 1 has
-// four pictures (one spelled ".JPG", which the game reads too) and a link to a file outside;
-// beside them lie files and a folder that only look like puzzle 1's or 7's.
+// three or four pictures (one spelled ".JPG", which the game reads too, where names keep their
+// case) and a link to a file outside; beside them lie files and a folder that only look like
+// puzzle 1's or 7's.
 class PacksweepLogicTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -86,14 +90,23 @@ protected:
         WritePack("10.pck", "Alpha", "1,7");
         WritePack("20.pck", "Beta", "2, 7");
         WritePack("30.pck", "Gamma", "3");
-        for (const char* name : {"00000001.dat", "00000001.jpg", "00000001.JPG", "00000001.ogg", "00000002.dat",
-                                 "00000002.jpg", "00000003.dat", "00000003.jpg", "00000007.dat", "00000007.jpg",
+        for (const char* name : {"00000001.dat", "00000001.jpg",
+#ifndef _WIN32
+                                 "00000001.JPG",
+#endif
+                                 "00000001.ogg", "00000002.dat", "00000002.jpg", "00000003.dat", "00000003.jpg",
+                                 "00000007.dat", "00000007.jpg",
                                  // not puzzle files: a second extension, a longer name, no extension
                                  "00000007.dat.bak", "00000001x.jpg", "00000001"})
             Touch(program + "Puzzles/" + name);
         fs::create_directory(program + "Puzzles/00000001.old");
         Touch(program + "Puzzles/00000001.old/keep.jpg");
+#ifdef _WIN32
+        // Symbolic links need a privilege there; a hard link is a second name all the same.
+        fs::create_hard_link(folder->Write("outside.jpg", "x"), program + "Puzzles/00000001.lnk");
+#else
         fs::create_symlink(folder->Write("outside.jpg", "x"), program + "Puzzles/00000001.lnk");
+#endif
 
         services = CMainDlg::Services();
         services.gameIsRunning = [this] { return gameRunning; };
@@ -103,6 +116,9 @@ protected:
     // A fresh folder and dialog for the next case of a table.
     void Restart() {
         dialog.reset();
+#ifdef _WIN32
+        locked.reset();
+#endif
         SetUp();
         host = RecordingHost();
     }
@@ -118,7 +134,7 @@ protected:
     std::set<std::string> Files() const {
         std::set<std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(program))
-            files.insert(entry.path().lexically_relative(program).string());
+            files.insert(entry.path().lexically_relative(program).generic_string());
         return files;
     }
 
@@ -138,6 +154,9 @@ protected:
     }
 
     std::optional<TempFolder> folder;
+#ifdef _WIN32
+    std::optional<ExclusiveFile> locked;   // a file another program holds, closed before its folder goes
+#endif
     std::string program;   // the folder's "program/"; "outside.jpg" lies beside it
     RecordingHost host;
     bool gameRunning = false;
@@ -248,10 +267,7 @@ TEST_F(PacksweepLogicTest, PackFileThatCannotBeDeletedKeepsThePackAndAllItsPuzzl
         std::vector<std::string> rowsAfter;
     };
     const Case cases[] = {
-        {"20.pck",
-         {"10.pck", "Puzzles/00000001.dat", "Puzzles/00000001.jpg", "Puzzles/00000001.JPG", "Puzzles/00000001.ogg",
-          "Puzzles/00000001.lnk"},
-         {"Beta", "Gamma"}},
+        {"20.pck", kAlphaFiles, {"Beta", "Gamma"}},
         {"10.pck", {"20.pck", "Puzzles/00000002.dat", "Puzzles/00000002.jpg"}, {"Alpha", "Gamma"}},
     };
     for (const Case& c : cases) {
@@ -296,12 +312,11 @@ TEST_F(PacksweepLogicTest, PacksOnDiskAtTheMomentOfDeletionDecideWhatIsKept) {
         std::function<void()> make;
         std::vector<std::string> gone;
     };
+    std::vector<std::string> alphaAndSharedFiles = kAlphaFiles;
+    alphaAndSharedFiles.insert(alphaAndSharedFiles.end(), {"20.pck", "Puzzles/00000007.dat", "Puzzles/00000007.jpg"});
     const Case cases[] = {
         {"Delta, listing 1, added", [this] { WritePack("40.pck", "Delta", "1"); }, {"10.pck"}},
-        {"Beta removed",
-         [this] { fs::remove(program + "20.pck"); },
-         {"10.pck", "20.pck", "Puzzles/00000001.dat", "Puzzles/00000001.jpg", "Puzzles/00000001.JPG",
-          "Puzzles/00000001.ogg", "Puzzles/00000001.lnk", "Puzzles/00000007.dat", "Puzzles/00000007.jpg"}},
+        {"Beta removed", [this] { fs::remove(program + "20.pck"); }, alphaAndSharedFiles},
     };
     for (const Case& c : cases) {
         Restart();
@@ -336,10 +351,23 @@ TEST_F(PacksweepLogicTest, AnUnreadablePackFileKeepsEveryPuzzleAGarbledOneNone) 
     const Case cases[] = {
         {"garbled", [](const std::string& path) { std::ofstream(path) << "\x01\x02 no pack"; }, std::nullopt,
          kAlphaFiles, kSuccess},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }, std::nullopt, kAlphaFiles, kSuccess},
+#ifdef _WIN32
+        // Only Windows locks a file against opening; the stand-in read below covers Linux.
+        {"locked by another program",
+         [&](const std::string& path) {
+             hidden(path);
+             locked.emplace(path);
+         },
+         std::nullopt,
+         {"10.pck"},
+         kSomeErrors},
+#else
         {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, std::nullopt,
          kAlphaFiles, kSuccess},
         {"a link to nowhere", [](const std::string& path) { fs::create_symlink("nowhere.pck", path); }, std::nullopt,
          kAlphaFiles, kSuccess},
+#endif
         {"cannot be read", hidden, FailureCause::CannotRead, {"10.pck"}, kSomeErrors},
         {"too large", hidden, FailureCause::TooLarge, kAlphaFiles, kSuccess},
     };
