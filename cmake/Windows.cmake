@@ -9,7 +9,7 @@ set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 # It names its targets GTest::gtest, GTest::gtest_main and GTest::gmock itself.
 
-foreach(area foundation library gfx geometry play packsweep)
+foreach(area foundation library gfx platform geometry play ui pages app packsweep)
   add_subdirectory(src/${area})
 endforeach()
 

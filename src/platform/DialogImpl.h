@@ -29,6 +29,9 @@ protected:
     WNDCLASS GetWindowClass() const override;
 
 private:
+    // Where the Windows build binds the window that the system makes from its template.
+    friend struct DialogBinding;
+
     DialogTemplate dialogTemplate;
     bool ending = false;
     INT_PTR endResult = -1;

@@ -71,13 +71,23 @@ LRESULT WindowImpl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+void WindowImpl::Attach(HWND window) {
+    hwnd = window;
+    ::SetWindowLongPtr(window, GWLP_USERDATA, reinterpret_cast<intptr_t>(this));
+}
+
+void WindowImpl::Detach() {
+    if (hwnd && ::IsWindow(hwnd))
+        ::SetWindowLongPtr(hwnd, GWLP_USERDATA, 0);
+    hwnd = nullptr;
+}
+
 LRESULT WindowImpl::StartWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowImpl* self = FromHandle(window);
     if (!self && creatingObject && !creatingObject->hwnd) {
         self = creatingObject;
         creatingObject = nullptr;
-        self->hwnd = window;
-        ::SetWindowLongPtr(window, GWLP_USERDATA, reinterpret_cast<intptr_t>(self));
+        self->Attach(window);
     }
     if (!self)
         return ::DefWindowProc(window, message, wParam, lParam);
@@ -85,7 +95,6 @@ LRESULT WindowImpl::StartWindowProc(HWND window, UINT message, WPARAM wParam, LP
         return self->WindowProc(message, wParam, lParam);
 
     const LRESULT result = self->WindowProc(message, wParam, lParam);
-    ::SetWindowLongPtr(window, GWLP_USERDATA, 0);
-    self->hwnd = nullptr;
+    self->Detach();
     return result;
 }

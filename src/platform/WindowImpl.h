@@ -37,6 +37,11 @@ protected:
 
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // Binds a window that the system made for this object outside Create (a dialog from a
+    // template, whose procedure is not a class's), and lets it go once the window is gone.
+    void Attach(HWND window);
+    void Detach();
+
 private:
     static LRESULT StartWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
