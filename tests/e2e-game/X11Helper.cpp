@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A small X11 helper for the end-to-end tests:
-//   x11_helper screenshot FILE.png   the whole screen as a PNG
+//   x11_helper screenshot FILE.png [X Y WIDTH HEIGHT]
+//                                    the whole screen, or that rectangle of it, as a PNG
 //   x11_helper close WINDOW          asks the window to close, as a window manager's close box
 //                                    does (WM_DELETE_WINDOW), instead of destroying it
 //   x11_helper pixel X Y             prints the screen colour at (X, Y) as rrggbb
@@ -28,16 +29,22 @@ struct ContextDeleter {
     void operator()(cairo_t* context) const { cairo_destroy(context); }
 };
 
-int Screenshot(Display* display, const char* file) {
+struct Area {
+    int x = 0, y = 0, width = 0, height = 0;   // no width: the whole screen
+};
+
+int Screenshot(Display* display, const char* file, Area area) {
     const int screen = DefaultScreen(display);
     const Window root = RootWindow(display, screen);
     const int width = DisplayWidth(display, screen), height = DisplayHeight(display, screen);
+    if (area.width <= 0 || area.height <= 0)
+        area = {0, 0, width, height};
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> source(
         cairo_xlib_surface_create(display, root, DefaultVisual(display, screen), width, height));
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> image(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, area.width, area.height));
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(image.get()));
-    cairo_set_source_surface(cr.get(), source.get(), 0, 0);
+    cairo_set_source_surface(cr.get(), source.get(), -area.x, -area.y);
     cairo_paint(cr.get());
     return cairo_surface_write_to_png(image.get(), file) == CAIRO_STATUS_SUCCESS ? 0 : 1;
 }
@@ -70,7 +77,7 @@ int Close(Display* display, Window window) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: x11_helper screenshot FILE.png | close WINDOW | pixel X Y\n");
+        std::fprintf(stderr, "usage: x11_helper screenshot FILE.png [X Y WIDTH HEIGHT] | close WINDOW | pixel X Y\n");
         return 2;
     }
     std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
@@ -78,8 +85,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "x11_helper: no display\n");
         return 1;
     }
+    if (std::strcmp(argv[1], "screenshot") == 0 && argc == 7)
+        return Screenshot(display.get(), argv[2],
+                          {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])});
     if (std::strcmp(argv[1], "screenshot") == 0)
-        return Screenshot(display.get(), argv[2]);
+        return Screenshot(display.get(), argv[2], {});
     if (std::strcmp(argv[1], "pixel") == 0 && argc == 4)
         return Pixel(display.get(), std::atoi(argv[2]), std::atoi(argv[3]));
     if (std::strcmp(argv[1], "close") == 0)

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picture files of four plain colour blocks, one per quarter, as the library holds pictures: a
-// JPEG, or a PNG under any name (pictures are recognised by content).
+// JPEG, or a PNG under any name (pictures are recognised by content; the Windows build writes
+// PNG only).
 
 #include <cstdint>
 #include <string>
 
+#ifdef _WIN32
+#include "gfx/Bitmap.h"
+#include "gfx/Graphics.h"
+#include "gfx/SolidBrush.h"
+#else
 #include "Canvas.h"
 #include "JpegFile.h"
+#endif
 
 namespace BlockPicture {
 
@@ -17,10 +24,25 @@ inline constexpr uint32_t kColours[4] = {0xD02020, 0x20B020, 0x2040D0, 0xE0D020}
 enum class Format { Jpeg, Png };
 
 inline void Write(const std::string& path, int width, int height, Format format = Format::Jpeg) {
-    Canvas canvas(width, height);
     const int halfWidth = width / 2, halfHeight = height / 2;
     const int left[4] = {0, halfWidth, 0, halfWidth};
     const int top[4] = {0, 0, halfHeight, halfHeight};
+#ifdef _WIN32
+    // The sample pictures' JPEG writer is built on the Linux drawing library; here the picture
+    // is a PNG whatever its name says, which the decoder recognises by its content all the same.
+    (void)format;
+    Gdiplus::Bitmap picture(width, height);
+    {
+        Gdiplus::Graphics graphics(&picture);
+        for (int i = 0; i < 4; ++i) {
+            Gdiplus::SolidBrush brush(Gdiplus::Color(0xFF000000u | kColours[i]));
+            graphics.FillRectangle(&brush, left[i], top[i], i % 2 ? width - halfWidth : halfWidth,
+                                   i < 2 ? halfHeight : height - halfHeight);
+        }
+    }
+    picture.SavePng(path);
+#else
+    Canvas canvas(width, height);
     for (int i = 0; i < 4; ++i) {
         canvas.Rectangle(left[i], top[i], i % 2 ? width - halfWidth : halfWidth,
                          i < 2 ? halfHeight : height - halfHeight);
@@ -30,6 +52,7 @@ inline void Write(const std::string& path, int width, int height, Format format 
         JpegFile::Write(canvas, path, 95);
     else
         canvas.SavePng(path);
+#endif
 }
 
 // Whether two 0xRRGGBB colours agree within a JPEG's error in every channel.
