@@ -29,11 +29,13 @@ public:
     // byte order (blue first on little-endian), stride bytes per row.
     Bitmap(int width, int height, int stride, PixelFormat format, uint8_t* scan0);
     // Decodes a file (UTF-8 path). JPEG, PNG, BMP, GIF, TIFF and WebP are recognised by content,
-    // whatever the extension. A failure is a status: FileNotFound, UnknownImageFormat (also for
-    // corrupt or truncated data) or OutOfMemory (too large); the bitmap then reports 0 x 0.
+    // whatever the extension; Windows has no WebP decoder (UnknownImageFormat). A failure is a
+    // status: FileNotFound, UnknownImageFormat (also for corrupt or truncated data) or
+    // OutOfMemory (too large); the bitmap then reports 0 x 0.
     explicit Bitmap(const std::string& path);
     // As above, but a JPEG is decoded at 1/2, 1/4 or 1/8 scale when the result still covers
-    // atLeast in both directions (thumbnails); other formats decode at full size.
+    // atLeast in both directions (thumbnails; on Windows decoded whole, then scaled to that
+    // size); other formats decode at full size.
     Bitmap(const std::string& path, const Size& atLeast);
 
     ~Bitmap();

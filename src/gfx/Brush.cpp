@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The brushes' state, the same on every platform; a texture brush's pattern is made in
+// cairo/TextureBrush.cpp or gdiplus/TextureBrush.cpp.
+
 #include "gfx/Brush.h"
 
 #include "gfx/SolidBrush.h"
 #include "gfx/TextureBrush.h"
-#include "gfx/detail/CairoDetail.h"
 
 namespace Gdiplus {
 
@@ -30,29 +32,6 @@ Status SolidBrush::SetColor(const Color& value) {
     color = value;
     return Ok;
 }
-
-Detail::PatternHolder* Detail::Access::Pattern(const TextureBrush& brush) { return brush.pattern.get(); }
-
-TextureBrush::TextureBrush(Bitmap* image, WrapMode wrapMode) : Brush(BrushTypeTextureFill), wrapMode(wrapMode) {
-    const Detail::SurfaceHolder* surface = Detail::Access::Surface(image);
-    if (!surface) {
-        Record(InvalidParameter);
-        return;
-    }
-    // The pattern holds its own reference on the surface.
-    Detail::PatternPtr created(cairo_pattern_create_for_surface(surface->Get()));
-    if (cairo_pattern_status(created.get()) != CAIRO_STATUS_SUCCESS) {
-        Record(OutOfMemory);
-        return;
-    }
-    // Texture pixels are copied, never blended with their neighbours, so a cut piece holds
-    // exactly the picture's pixels.
-    cairo_pattern_set_filter(created.get(), CAIRO_FILTER_NEAREST);
-    pattern = std::make_unique<Detail::PatternHolder>(std::move(created));
-    UpdatePattern();
-}
-
-TextureBrush::~TextureBrush() = default;
 
 Status TextureBrush::SetWrapMode(WrapMode mode) {
     wrapMode = mode;
@@ -88,23 +67,6 @@ Status TextureBrush::ResetTransform() {
     transform.Reset();
     UpdatePattern();
     return Ok;
-}
-
-void TextureBrush::UpdatePattern() {
-    if (!pattern)
-        return;
-    cairo_extend_t extend = CAIRO_EXTEND_REPEAT;
-    if (wrapMode == WrapModeClamp)
-        extend = CAIRO_EXTEND_NONE;
-    else if (wrapMode == WrapModeTileFlipXY)
-        extend = CAIRO_EXTEND_REFLECT;
-    cairo_pattern_set_extend(pattern->Get(), extend);
-    // cairo's pattern matrix maps user space to the texture: the inverse of the brush transform.
-    Matrix inverse = transform;
-    if (inverse.Invert() != Ok)
-        inverse.Reset();
-    const cairo_matrix_t m = Detail::ToCairo(inverse);
-    cairo_pattern_set_matrix(pattern->Get(), &m);
 }
 
 }   // namespace Gdiplus

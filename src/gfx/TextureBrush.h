@@ -18,9 +18,10 @@ struct Access;
 
 class TextureBrush : public Brush {
 public:
-    // The brush shares the bitmap's pixels (no copy); they stay valid for the brush's life even
-    // when the Bitmap object is deleted first. The texture's pixel (0, 0) lies at world (0, 0)
-    // until the brush transform moves it. The texture is sampled without smoothing.
+    // The brush shares the bitmap's pixels (no copy; GDI+ on Windows copies them); they stay
+    // valid for the brush's life even when the Bitmap object is deleted first. The texture's
+    // pixel (0, 0) lies at world (0, 0) until the brush transform moves it. The texture is
+    // sampled without smoothing.
     explicit TextureBrush(Bitmap* image, WrapMode wrapMode = WrapModeTile);
     ~TextureBrush() override;
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <turbojpeg.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,21 +45,11 @@ protected:
         EXPECT_EQ(bitmap.SavePng(path), Ok);
         return Read(path);
     }
-    // A w x h JPEG of a smooth colour field.
-    static Bytes Jpeg(int w, int h, int subsampling = TJSAMP_420, int flags = 0) {
-        std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                uint8_t* p = &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3];
-                p[0] = 200, p[1] = uint8_t(40 + y % 50), p[2] = 60;
-            }
-        tjhandle handle = tjInitCompress();
-        unsigned char* out = nullptr;
-        unsigned long size = 0;
-        EXPECT_EQ(tjCompress2(handle, rgb.data(), w, 0, h, TJPF_RGB, &out, &size, subsampling, 90, flags), 0);
-        Bytes bytes(out, out + size);
-        tjFree(out);
-        tjDestroy(handle);
+    // A JPEG of a smooth colour field from fixtures/ (see MakeJpegFixtures.cpp): 64 x 48 and
+    // 400 x 300 baseline with 4:2:0 subsampling, 64 x 48 progressive without subsampling.
+    Bytes Jpeg(const std::string& name) {
+        Bytes bytes = Read(std::string(TESSIVA_SOURCE_DIR) + "/tests/gfx/fixtures/" + name);
+        EXPECT_FALSE(bytes.empty()) << "no fixture " << name;
         return bytes;
     }
     // A 2 x 2 24-bit BMP, bottom row first: blue, green / red, white.
@@ -150,7 +141,7 @@ protected:
 }   // namespace
 
 TEST_F(BitmapFiles, UnusableFilesGiveAFailedStatusAndNoPixels) {
-    const Bytes jpeg = Jpeg(64, 48), png = Png(40, 30);
+    const Bytes jpeg = Jpeg("field-64x48.jpg"), progressive = Jpeg("field-64x48-progressive.jpg"), png = Png(40, 30);
     Bytes corruptJpeg = jpeg;
     for (size_t i = corruptJpeg.size() / 2; i < corruptJpeg.size() - 2; ++i)
         corruptJpeg[i] = uint8_t(i * 37);
@@ -171,6 +162,8 @@ TEST_F(BitmapFiles, UnusableFilesGiveAFailedStatusAndNoPixels) {
         {"empty.jpg", {}, UnknownImageFormat},
         {"text.jpg", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, UnknownImageFormat},
         {"truncated.jpg", Bytes(jpeg.begin(), jpeg.begin() + long(jpeg.size() / 2)), UnknownImageFormat},
+        {"truncated-progressive.jpg",
+         Bytes(progressive.begin(), progressive.begin() + long(progressive.size() * 3 / 4)), UnknownImageFormat},
         {"corrupt.jpg", corruptJpeg, UnknownImageFormat},
         {"truncated.png", Bytes(png.begin(), png.begin() + long(png.size() / 2)), UnknownImageFormat},
         {"corrupt.png", corruptPng, UnknownImageFormat},
@@ -185,8 +178,7 @@ TEST_F(BitmapFiles, UnusableFilesGiveAFailedStatusAndNoPixels) {
         // and its coefficients.
         {"beyond-budget.jpg", WithJpegSize(jpeg, 8192, 8192), OutOfMemory},
         {"beyond-budget.png", WithPngSize(png, 8192, 4096), OutOfMemory},
-        {"progressive-beyond-budget.jpg", WithJpegSize(Jpeg(64, 48, TJSAMP_444, TJFLAG_PROGRESSIVE), 6000, 6000),
-         OutOfMemory},
+        {"progressive-beyond-budget.jpg", WithJpegSize(progressive, 6000, 6000), OutOfMemory},
     };
     for (const Case& c : cases) {
         Bitmap bitmap(Write(c.name, c.bytes));
@@ -201,25 +193,35 @@ TEST_F(BitmapFiles, UnusableFilesGiveAFailedStatusAndNoPixels) {
     EXPECT_EQ(missing.GetLastStatus(), FileNotFound);
 }
 
-// A picture replaced by a FIFO: no writer ever comes, so a blocking open would wait forever.
-// The alarm ends a run that hangs instead of leaving it to the test timeout. A sparse 200 MB
-// file is refused by its size (OutOfMemory) before it costs its size in memory.
-TEST_F(BitmapFiles, FifosAndHugeFilesNamedLikePicturesAreRefusedUnread) {
-    const std::string fifo = folder.path + "fifo.jpg";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+// A picture replaced by something that is no plain file: a folder, and on Linux a FIFO, for which
+// no writer ever comes, so a blocking open would wait forever (the alarm ends a run that hangs
+// instead of leaving it to the test timeout). A sparse 200 MB file is refused by its size
+// (OutOfMemory) before it costs its size in memory.
+TEST_F(BitmapFiles, FoldersFifosAndHugeFilesNamedLikePicturesAreRefusedUnread) {
     const std::string huge = Write("huge.jpg", {0xFF, 0xD8, 0xFF});
     std::filesystem::resize_file(huge, uintmax_t(200) << 20);
+    const std::string folderNamedLikePicture = folder.path + "folder.jpg";
+    ASSERT_TRUE(std::filesystem::create_directory(folderNamedLikePicture));
     struct Case {
         std::string path;
         Status expected;
     };
-    const Case cases[] = {{fifo, FileNotFound}, {huge, OutOfMemory}};
+    std::vector<Case> cases = {{folderNamedLikePicture, FileNotFound}, {huge, OutOfMemory}};
+#ifndef _WIN32
+    const std::string fifo = folder.path + "fifo.jpg";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    cases.push_back({fifo, FileNotFound});
+#endif
     for (const Case& c : cases) {
+#ifndef _WIN32
         alarm(20);
+#endif
         const Status decoded = Bitmap(c.path).GetLastStatus();
         Size size(7, 7);
         const Status header = ReadJpegSize(c.path, size);
+#ifndef _WIN32
         alarm(0);
+#endif
         EXPECT_EQ(decoded, c.expected) << c.path;
         EXPECT_EQ(header, c.expected) << c.path;
         EXPECT_EQ(size.Width, 7) << c.path;
@@ -242,6 +244,10 @@ TEST_F(BitmapFiles, AGifFrameLargerThanItsScreenIsRefusedBeforeAnyPixelMemory) {
     strayBeforeFrame.insert(strayBeforeFrame.begin() + descriptor, 0x3F);
     for (const auto& [name, bytes] : {std::pair{"huge.gif", huge}, std::pair{"stray-byte.gif", strayBeforeFrame}}) {
         const std::string path = Write(name, bytes);
+#ifdef _WIN32
+        // Windows has no limit of a process's address space to set: only the status is checked.
+        const Status status = Bitmap(path).GetLastStatus();
+#else
         rlimit saved{};
         ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
         long pages = 0;
@@ -251,6 +257,7 @@ TEST_F(BitmapFiles, AGifFrameLargerThanItsScreenIsRefusedBeforeAnyPixelMemory) {
         ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
         const Status status = Bitmap(path).GetLastStatus();
         setrlimit(RLIMIT_AS, &saved);
+#endif
         EXPECT_EQ(status, OutOfMemory) << name;
     }
 }
@@ -272,18 +279,41 @@ TEST_F(BitmapFiles, PicturesAreRecognisedByContentNotByName) {
     bmp.GetPixel(1, 1, &c);
     EXPECT_EQ(c.GetValue(), 0xFF00FF00u);
 
-    Bitmap jpeg(Write("picture.ogg", Jpeg(64, 48)));
-    ASSERT_EQ(jpeg.GetLastStatus(), Ok);
-    EXPECT_EQ(jpeg.GetWidth(), 64u);
-    jpeg.GetPixel(10, 20, &c);
-    EXPECT_EQ(c.GetA(), 255);
-    EXPECT_NEAR(c.GetR(), 200, 6);
-    EXPECT_NEAR(c.GetG(), 60, 6);
-    EXPECT_NEAR(c.GetB(), 60, 6);
+    for (const char* name : {"field-64x48.jpg", "field-64x48-progressive.jpg"}) {
+        Bitmap jpeg(Write("picture.ogg", Jpeg(name)));
+        ASSERT_EQ(jpeg.GetLastStatus(), Ok) << name;
+        EXPECT_EQ(jpeg.GetWidth(), 64u) << name;
+        jpeg.GetPixel(10, 20, &c);
+        EXPECT_EQ(c.GetA(), 255) << name;
+        EXPECT_NEAR(c.GetR(), 200, 6) << name;
+        EXPECT_NEAR(c.GetG(), 60, 6) << name;
+        EXPECT_NEAR(c.GetB(), 60, 6) << name;
+    }
+}
+
+// GDI+ reads no WebP: on Windows such a picture is refused as an unknown format.
+TEST_F(BitmapFiles, WebPShowsOnLinuxAndIsAnUnknownFormatOnWindows) {
+    // 2 x 2 lossless: red, green / blue, white.
+    const Bytes webp = {0x52, 0x49, 0x46, 0x46, 0x2C, 0x00, 0x00, 0x00, 0x57, 0x45, 0x42, 0x50, 0x56,
+                        0x50, 0x38, 0x4C, 0x1F, 0x00, 0x00, 0x00, 0x2F, 0x01, 0x40, 0x00, 0x00, 0x1F,
+                        0x20, 0x10, 0x48, 0xDE, 0x1F, 0x3A, 0x8D, 0xF9, 0x17, 0x10, 0x14, 0xFC, 0x1F,
+                        0xDD, 0xFC, 0x47, 0x64, 0x0F, 0xE0, 0x06, 0x0C, 0x11, 0xFD, 0x0F, 0x01, 0x00};
+    Bitmap bitmap(Write("picture.jpg", webp));
+#ifdef _WIN32
+    EXPECT_EQ(bitmap.GetLastStatus(), UnknownImageFormat);
+    EXPECT_EQ(bitmap.GetWidth(), 0u);
+#else
+    ASSERT_EQ(bitmap.GetLastStatus(), Ok);
+    Color c;
+    bitmap.GetPixel(1, 0, &c);
+    EXPECT_EQ(c.GetValue(), 0xFF00FF00u);
+    bitmap.GetPixel(0, 1, &c);
+    EXPECT_EQ(c.GetValue(), 0xFF0000FFu);
+#endif
 }
 
 TEST_F(BitmapFiles, JpegThumbnailsDecodeAtTheSmallestScaleThatStillCovers) {
-    const std::string path = Write("big.jpg", Jpeg(400, 300));
+    const std::string path = Write("big.jpg", Jpeg("field-400x300.jpg"));
     struct Case {
         Size atLeast;
         UINT width, height;
@@ -308,11 +338,11 @@ TEST_F(BitmapFiles, JpegThumbnailsDecodeAtTheSmallestScaleThatStillCovers) {
 
 TEST_F(BitmapFiles, AJpegHeaderGivesTheFullSizeWithoutDecoding) {
     Size size;
-    ASSERT_EQ(ReadJpegSize(Write("big.ogg", Jpeg(400, 300)), size), Ok);
+    ASSERT_EQ(ReadJpegSize(Write("big.ogg", Jpeg("field-400x300.jpg")), size), Ok);
     EXPECT_EQ(size.Width, 400);
     EXPECT_EQ(size.Height, 300);
     // The header alone counts: a picture far too large to decode still tells its size.
-    ASSERT_EQ(ReadJpegSize(Write("huge.jpg", WithJpegSize(Jpeg(64, 48), 60000, 50000)), size), Ok);
+    ASSERT_EQ(ReadJpegSize(Write("huge.jpg", WithJpegSize(Jpeg("field-64x48.jpg"), 60000, 50000)), size), Ok);
     EXPECT_EQ(size.Width, 60000);
     EXPECT_EQ(size.Height, 50000);
 

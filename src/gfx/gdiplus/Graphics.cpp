@@ -6,9 +6,9 @@
 #include "gfx/Graphics.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "gfx/detail/CairoDetail.h"
+#include "gfx/detail/ClipRect.h"
+#include "gfx/gdiplus/GdiplusDetail.h"
 
 namespace Gdiplus {
 
@@ -18,13 +18,14 @@ Graphics::Graphics(Bitmap* image) {
         lastStatus = InvalidParameter;
         return;
     }
-    Detail::ContextPtr cr(cairo_create(surface->Get()));
-    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-        lastStatus = OutOfMemory;
+    GdipFlat::GpGraphics* created = nullptr;
+    const Status status = GdipFlat::GdipGetImageGraphicsContext(surface->Get(), &created);
+    if (status != Ok) {
+        lastStatus = status;
         return;
     }
-    context = std::make_unique<Detail::Context>(std::move(cr));
-    cairo_set_antialias(context->Get(), Detail::AntialiasFor(smoothingMode));
+    context = std::make_unique<Detail::Context>(Detail::GraphicsPtr(created), surface->Width(), surface->Height());
+    GdipFlat::GdipSetSmoothingMode(created, smoothingMode);
 }
 
 Graphics::~Graphics() = default;
@@ -38,7 +39,7 @@ Status Graphics::GetLastStatus() {
 
 void Graphics::Flush() {
     if (context)
-        cairo_surface_flush(cairo_get_target(context->Get()));
+        GdipFlat::GdipFlush(context->Get(), 1);   // FlushIntentionSync
 }
 
 Status Graphics::Record(Status status) {
@@ -55,20 +56,17 @@ Status Graphics::SetSmoothingMode(SmoothingMode mode) {
     if (mode < SmoothingModeDefault || mode > SmoothingModeAntiAlias8x8)
         return Record(InvalidParameter);
     smoothingMode = mode;
-    cairo_set_antialias(context->Get(), Detail::AntialiasFor(mode));
-    return Ok;
+    return Record(GdipFlat::GdipSetSmoothingMode(context->Get(), mode));
 }
 
 Status Graphics::SetTextRenderingHint(TextRenderingHint hint) {
     if (Ready() != Ok)
         return InvalidParameter;
-    if (hint != textHint) {
-        textHint = hint;
-        context->textOptionsApplied = false;
-    }
-    return Ok;
+    textHint = hint;
+    return Record(GdipFlat::GdipSetTextRenderingHint(context->Get(), hint));
 }
 
+// Applied to each image drawn; a texture fill always samples without smoothing.
 Status Graphics::SetInterpolationMode(InterpolationMode mode) {
     interpolationMode = mode;
     return Ok;
@@ -102,10 +100,11 @@ Status Graphics::SetTransform(const Matrix* matrix) {
     Matrix inverse = *matrix;
     if (inverse.Invert() != Ok)
         return Record(InvalidParameter);
+    const Detail::MatrixPtr world = Detail::ToGdiplus(*matrix);
+    if (!world)
+        return Record(OutOfMemory);
     transform = *matrix;
-    const cairo_matrix_t m = Detail::ToCairo(transform);
-    cairo_set_matrix(context->Get(), &m);
-    return Ok;
+    return Record(GdipFlat::GdipSetWorldTransform(context->Get(), world.get()));
 }
 
 Status Graphics::GetTransform(Matrix* matrix) const {
@@ -127,66 +126,28 @@ Status Graphics::SetClip(const Rect& rect, CombineMode mode) { return SetClip(Re
 Status Graphics::SetClip(const RectF& rect, CombineMode mode) {
     if (Ready() != Ok)
         return InvalidParameter;
-    cairo_t* cr = context->Get();
-    // The world rectangle's corners in pixels, rounded to whole pixels.
-    PointF corners[4] = {
-        {rect.X, rect.Y}, {rect.GetRight(), rect.Y}, {rect.X, rect.GetBottom()}, {rect.GetRight(), rect.GetBottom()}};
-    transform.TransformPoints(corners, 4);
-    float minX = corners[0].X, maxX = corners[0].X, minY = corners[0].Y, maxY = corners[0].Y;
-    for (const PointF& p : corners) {
-        minX = std::min(minX, p.X), maxX = std::max(maxX, p.X);
-        minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
-    }
-    const int left = int(std::floor(minX + 0.5f)), top = int(std::floor(minY + 0.5f));
-    Rect device(left, top, int(std::floor(maxX + 0.5f)) - left, int(std::floor(maxY + 0.5f)) - top);
+    Rect device = Detail::ClipInPixels(transform, rect);
     if (mode == CombineModeIntersect && context->hasClip)
         Rect::Intersect(device, device, context->clip);
     device.Width = std::max(device.Width, 0);
     device.Height = std::max(device.Height, 0);
     context->hasClip = true;
     context->clip = device;
-
-    cairo_reset_clip(cr);
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, device.X, device.Y, device.Width, device.Height);
-    cairo_restore(cr);
-    cairo_clip(cr);
-    return Ok;
+    return Record(Detail::ApplyClip(*context, transform));
 }
 
 Status Graphics::ResetClip() {
     if (Ready() != Ok)
         return InvalidParameter;
     context->hasClip = false;
-    cairo_reset_clip(context->Get());
-    return Ok;
+    return Record(Detail::ApplyClip(*context, transform));
 }
 
 Status Graphics::GetClipBounds(Rect* rect) const {
     if (!rect || !context)
         return InvalidParameter;
-    Rect device = context->clip;
-    if (!context->hasClip) {
-        cairo_surface_t* target = cairo_get_target(context->Get());
-        device = Rect(0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
-    }
-    Matrix inverse = transform;
-    if (inverse.Invert() != Ok)
-        return InvalidParameter;
-    PointF corners[4] = {PointF(float(device.X), float(device.Y)), PointF(float(device.GetRight()), float(device.Y)),
-                         PointF(float(device.X), float(device.GetBottom())),
-                         PointF(float(device.GetRight()), float(device.GetBottom()))};
-    inverse.TransformPoints(corners, 4);
-    float minX = corners[0].X, maxX = corners[0].X, minY = corners[0].Y, maxY = corners[0].Y;
-    for (const PointF& p : corners) {
-        minX = std::min(minX, p.X), maxX = std::max(maxX, p.X);
-        minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
-    }
-    const int left = int(std::floor(minX)), top = int(std::floor(minY));
-    *rect = Rect(left, top, int(std::ceil(maxX)) - left, int(std::ceil(maxY)) - top);
-    return Ok;
+    const Rect device = context->hasClip ? context->clip : Rect(0, 0, context->width, context->height);
+    return Detail::ClipInWorld(transform, device, *rect) ? Ok : InvalidParameter;
 }
 
 bool Graphics::IsClipEmpty() const { return context && context->hasClip && context->clip.IsEmptyArea(); }

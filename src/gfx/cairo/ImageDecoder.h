@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gfx/detail/CairoDetail.h"
+#include "gfx/cairo/CairoDetail.h"
 #include "gfx/GdiplusTypes.h"
 
 namespace Gdiplus::Detail {
@@ -18,8 +18,5 @@ Status DecodeImageFile(const std::string& path, const Size& atLeast, SurfacePtr&
 // A JPEG file's width and height from its header, without decoding its pixels.
 // UnknownImageFormat for anything that is not a JPEG with a readable header.
 Status ReadJpegFileSize(const std::string& path, Size& size);
-
-// Whether a picture of that size may be held.
-bool AcceptableSize(int64_t width, int64_t height);
 
 }   // namespace Gdiplus::Detail

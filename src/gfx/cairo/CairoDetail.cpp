@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gfx/detail/CairoDetail.h"
+#include "gfx/cairo/CairoDetail.h"
 
 #include "gfx/Bitmap.h"
 #include "gfx/Brush.h"

@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
-#include "gfx/detail/CairoDetail.h"
-#include "gfx/detail/ImageDecoder.h"
+#include "gfx/cairo/CairoDetail.h"
+#include "gfx/cairo/ImageDecoder.h"
+#include "gfx/detail/PictureHeader.h"
 
 namespace Gdiplus {
 

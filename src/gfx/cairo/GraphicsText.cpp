@@ -8,7 +8,7 @@
 
 #include "gfx/Font.h"
 #include "gfx/StringFormat.h"
-#include "gfx/detail/CairoDetail.h"
+#include "gfx/cairo/CairoDetail.h"
 
 namespace Gdiplus {
 

@@ -5,7 +5,7 @@
 
 #include "gfx/GraphicsPath.h"
 #include "gfx/Pen.h"
-#include "gfx/detail/CairoDetail.h"
+#include "gfx/cairo/CairoDetail.h"
 
 namespace Gdiplus {
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gfx/Font.h"
 
+#include "foundation/windows/WideText.h"
 #include "gfx/FontFamily.h"
-#include "gfx/detail/CairoDetail.h"
+#include "gfx/gdiplus/GdiplusDetail.h"
 
 namespace Gdiplus {
 
@@ -30,12 +31,21 @@ float Font::GetPixelSize() const { return unit == UnitPoint ? emSize * 96.0f / 7
 void Font::Build(const std::string& family) {
     if (!(emSize > 0.0f) && status == Ok)
         status = InvalidParameter;
-    PangoFontDescription* d = pango_font_description_new();
-    pango_font_description_set_family(d, family.c_str());
-    pango_font_description_set_absolute_size(d, double(GetPixelSize() > 0.0f ? GetPixelSize() : 1.0f) * PANGO_SCALE);
-    pango_font_description_set_weight(d, (style & FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(d, (style & FontStyleItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    description = std::make_unique<Detail::FontDescription>(d);
+    GdipFlat::GpFontFamily* found = nullptr;
+    if (Detail::GdiplusReady()) {
+        const std::wstring wide = WideText::Widen(family);
+        // The generic family stands in when even the fallback's name is not found.
+        if (GdipFlat::GdipCreateFontFamilyFromName(wide.c_str(), nullptr, &found) != Ok || !found)
+            GdipFlat::GdipGetGenericFontFamilySansSerif(&found);
+    }
+    const Detail::FontFamilyPtr fontFamily(found);
+    // In pixels, at the size the other platform takes points at (96 per inch), whatever the
+    // resolution of the bitmap drawn on.
+    GdipFlat::GpFont* created = nullptr;
+    if (fontFamily)
+        GdipFlat::GdipCreateFont(fontFamily.get(), GetPixelSize() > 0.0f ? GetPixelSize() : 1.0f, style, UnitPixel,
+                                 &created);
+    description = std::make_unique<Detail::FontDescription>(Detail::FontPtr(created));
 }
 
 }   // namespace Gdiplus

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "gfx/detail/CairoDetail.h"
+#include "gfx/cairo/CairoDetail.h"
 
 namespace Gdiplus {
 

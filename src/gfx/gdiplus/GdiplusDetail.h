@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Internal to the Windows drawing layer: the GDI+ objects behind the public classes, and the
+// helpers its drawing code shares.
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "foundation/UniqueHandle.h"
+#include "gfx/Color.h"
+#include "gfx/GdiplusTypes.h"
+#include "gfx/gdiplus/GdiplusFlat.h"
+
+namespace Gdiplus {
+
+class Bitmap;
+class Brush;
+class Font;
+class GraphicsPath;
+class Matrix;
+class Pen;
+class TextureBrush;
+
+namespace Detail {
+
+using BitmapPtr = UniqueHandle<GdipFlat::GpBitmap, GdipFlat::GdipDisposeImage>;
+using GraphicsPtr = UniqueHandle<GdipFlat::GpGraphics, GdipFlat::GdipDeleteGraphics>;
+using PathPtr = UniqueHandle<GdipFlat::GpPath, GdipFlat::GdipDeletePath>;
+using MatrixPtr = UniqueHandle<GdipFlat::GpMatrix, GdipFlat::GdipDeleteMatrix>;
+using SolidFillPtr = UniqueHandle<GdipFlat::GpSolidFill, GdipFlat::GdipDeleteBrush>;
+using TexturePtr = UniqueHandle<GdipFlat::GpTexture, GdipFlat::GdipDeleteBrush>;
+using PenPtr = UniqueHandle<GdipFlat::GpPen, GdipFlat::GdipDeletePen>;
+using FontFamilyPtr = UniqueHandle<GdipFlat::GpFontFamily, GdipFlat::GdipDeleteFontFamily>;
+using FontPtr = UniqueHandle<GdipFlat::GpFont, GdipFlat::GdipDeleteFont>;
+using StringFormatPtr = UniqueHandle<GdipFlat::GpStringFormat, GdipFlat::GdipDeleteStringFormat>;
+using ImageAttributesPtr = UniqueHandle<GdipFlat::GpImageAttributes, GdipFlat::GdipDisposeImageAttributes>;
+
+// GDI+ is started on the first call and runs until the process ends; false when it cannot
+// start. Every helper here that makes a GDI+ object asks first.
+bool GdiplusReady();
+
+struct FreePixels {
+    void operator()(uint8_t* pixels) const { std::free(pixels); }
+};
+using PixelsPtr = std::unique_ptr<uint8_t, FreePixels>;
+
+// Premultiplied ARGB32 pixels in native byte order (the layout of PixelFormat32bppPARGB), in
+// memory of our own or of the caller, with the GDI+ bitmap that draws straight into them.
+class SurfaceHolder {
+public:
+    SurfaceHolder(int width, int height, int stride, uint8_t* pixels, PixelsPtr owned, BitmapPtr bitmap)
+        : owned(std::move(owned)),
+          pixels(pixels),
+          width(width),
+          height(height),
+          stride(stride),
+          bitmap(std::move(bitmap)) {}
+    GdipFlat::GpBitmap* Get() const { return bitmap.get(); }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    int Stride() const { return stride; }
+    uint8_t* Pixels() const { return pixels; }
+
+private:
+    PixelsPtr owned;   // null over the caller's memory
+    uint8_t* pixels;
+    int width, height, stride;
+    BitmapPtr bitmap;
+};
+
+// A zeroed (fully transparent) bitmap of our own: OutOfMemory when there is no memory for it.
+Status MakeSurface(int width, int height, std::unique_ptr<SurfaceHolder>& out);
+// A bitmap over the caller's memory.
+Status MakeSurfaceOver(int width, int height, int stride, uint8_t* scan0, std::unique_ptr<SurfaceHolder>& out);
+
+// GDI+ copies the image into the texture brush, so it keeps its pixels after the Bitmap goes.
+class PatternHolder {
+public:
+    explicit PatternHolder(TexturePtr texture) : texture(std::move(texture)) {}
+    GdipFlat::GpTexture* Get() const { return texture.get(); }
+
+private:
+    TexturePtr texture;
+};
+
+class FontDescription {
+public:
+    explicit FontDescription(FontPtr font) : font(std::move(font)) {}
+    const GdipFlat::GpFont* Get() const { return font.get(); }
+
+private:
+    FontPtr font;
+};
+
+// The GDI+ graphics of one Graphics, with the size of its bitmap.
+class Context {
+public:
+    Context(GraphicsPtr graphics, int width, int height)
+        : width(width), height(height), graphics(std::move(graphics)) {}
+    GdipFlat::GpGraphics* Get() const { return graphics.get(); }
+
+    const int width;   // the bitmap's
+    const int height;
+    bool hasClip = false;
+    Rect clip;   // in pixels, meaningful when hasClip
+
+private:
+    GraphicsPtr graphics;
+};
+
+// Gives GDI+ the context's clip again, in pixels, and then the world transform.
+Status ApplyClip(const Context& context, const Matrix& transform);
+
+// The path as GDI+ holds it, made on the first point-inside test and kept until the path changes.
+class PathMask {
+public:
+    explicit PathMask(PathPtr path) : path(std::move(path)) {}
+    GdipFlat::GpPath* Get() const { return path.get(); }
+
+private:
+    PathPtr path;
+};
+
+// The GDI+ objects behind the public classes: those classes let only the drawing layer's own
+// code reach them, through here.
+struct Access {
+    static SurfaceHolder* Surface(const Bitmap* bitmap);        // null for no bitmap or a failed one
+    static PatternHolder* Pattern(const TextureBrush& brush);   // null when the image was unusable
+    static const FontDescription& Description(const Font& font);
+};
+
+MatrixPtr ToGdiplus(const Matrix& matrix);
+// The path's figures with its fill mode; null when GDI+ refuses them.
+PathPtr ToGdiplus(const GraphicsPath& path);
+
+// A brush ready for one GDI+ call: a solid colour made for it, or a texture brush's own.
+class BrushFor {
+public:
+    explicit BrushFor(const Brush* brush);
+    GdipFlat::GpBrush* Get() const { return brush; }   // null for an unusable texture brush
+
+private:
+    SolidFillPtr solid;
+    GdipFlat::GpBrush* brush = nullptr;
+};
+
+// A pen of the Pen's colour and width, in world units.
+PenPtr PenFor(const Pen& pen);
+
+}   // namespace Detail
+}   // namespace Gdiplus
