@@ -51,8 +51,7 @@ public:
     Status Transform(const Matrix* matrix);
 
     // Integer bounds that contain every pixel a fill of the path can paint: the exact extents of
-    // the curves (not of their control points) widened to whole pixels; on Windows, GDI+'s bounds
-    // so widened, which may be the box of the control points. An empty path gives
+    // the curves (not of their control points) widened to whole pixels. An empty path gives
     // (0, 0, 0, 0). A matrix transforms a copy first; the pen is accepted and ignored.
     Status GetBounds(Rect* bounds, const Matrix* matrix = nullptr, const Pen* pen = nullptr) const;
     Status GetBounds(RectF* bounds, const Matrix* matrix = nullptr, const Pen* pen = nullptr) const;

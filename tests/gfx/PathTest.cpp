@@ -128,15 +128,8 @@ TEST(GraphicsPath, NeighboursSharingReversedEdgesTileThePictureWithoutHoles) {
                 holes += count[size_t(y) * size_t(c.w) + size_t(x)] == 0;
                 doubles += count[size_t(y) * size_t(c.w) + size_t(x)] > 1;
             }
-#ifdef _WIN32
-        // Wine's GDI+ flattens a curve traced backwards into other points than forwards, so
-        // neighbours leave single pixels between them or share them along their tabs.
-        EXPECT_LE(holes, c.w * c.h / 200);
-        EXPECT_LE(doubles, c.w * c.h / 200);
-#else
         EXPECT_EQ(holes, 0);
         EXPECT_LE(doubles, c.w * c.h / 1000);
-#endif
     }
 }
 
@@ -167,12 +160,10 @@ TEST(GraphicsPath, PointInsideTestAgreesWithThePaintedPixelsAndBoundsHoldThem) {
         EXPECT_LE(bounds.Y, minY);
         EXPECT_GE(bounds.GetRight(), maxX + 1);
         EXPECT_GE(bounds.GetBottom(), maxY + 1);
-#ifndef _WIN32
         EXPECT_GE(bounds.X, minX - 1);
         EXPECT_GE(bounds.Y, minY - 1);
         EXPECT_LE(bounds.GetRight(), maxX + 2);
         EXPECT_LE(bounds.GetBottom(), maxY + 2);
-#endif
     }
 }
 
@@ -182,9 +173,6 @@ TEST(GraphicsPath, BoundsFollowTheCurveNotItsControlPoints) {
     empty.GetBounds(&bounds);
     EXPECT_EQ(bounds, Rect(0, 0, 0, 0));
     EXPECT_FALSE(empty.IsVisible(0, 0));
-#ifdef _WIN32
-    GTEST_SKIP() << "Wine's GDI+ bounds of a curve are the box of its control points";
-#endif
     // The control points reach y = -40, the curve itself only -30 (3/4 of the way).
     GraphicsPath path;
     path.AddBezier(Point(0, 0), Point(0, -40), Point(100, -40), Point(100, 0));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gfx/gdiplus/GdiplusDetail.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "gfx/Bitmap.h"
@@ -97,16 +99,63 @@ Status ApplyClip(const Context& context, const Matrix& transform) {
     return status;
 }
 
+namespace {
+
+float Distance(const PointF& a, const PointF& b) {
+    const float dx = b.X - a.X, dy = b.Y - a.Y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// 3 a² b: the weight of the control point nearer the end whose parameter weight is a.
+float InnerWeight(float a, float b) { return 3.0f * a * a * b; }
+
+// Appends the Bézier p0 c1 c2 p3 as straight lines, without its first point. Neighbouring
+// pieces trace their shared edge in opposite directions; GDI+ flattens a curve and its reverse
+// to different points (Wine does), which leaves slivers of background between the pieces. Here
+// the points of a curve and of its reverse are the same, bit for bit, in opposite order: the
+// count depends only on symmetric sums, each point comes from the weights s = i / n and
+// u = (n - i) / n (never 1 - s), and the four terms are summed as (first + last) + (inner pair),
+// which floating-point addition gives alike in either order.
+void AppendFlattened(const PointF& p0, const PointF& c1, const PointF& c2, const PointF& p3,
+                     std::vector<GdipFlat::GpPointF>& points, std::vector<uint8_t>& types) {
+    const float length = (Distance(p0, c1) + Distance(c2, p3)) + Distance(c1, c2);
+    // Segments of at most about 1.5 pixels: far finer than a pixel at the curvature of a tab.
+    const int n = std::clamp(int(std::ceil(length / 1.5f)), 1, 256);
+    for (int i = 1; i <= n; ++i) {
+        const float s = float(i) / float(n), u = float(n - i) / float(n);
+        const float w0 = u * u * u, w1 = InnerWeight(u, s), w2 = InnerWeight(s, u), w3 = s * s * s;
+        points.push_back(
+            {(w0 * p0.X + w3 * p3.X) + (w1 * c1.X + w2 * c2.X), (w0 * p0.Y + w3 * p3.Y) + (w1 * c1.Y + w2 * c2.Y)});
+        types.push_back(GraphicsPath::TypeLine);
+    }
+}
+
+}   // namespace
+
 PathPtr ToGdiplus(const GraphicsPath& path) {
     if (!GdiplusReady() || path.Points().empty())
         return nullptr;
-    // Our point types are GDI+'s own: 0 starts a figure, 1 a line, 3 a Bézier point, 0x80 closes.
+    // Our point types are GDI+'s own: 0 starts a figure, 1 a line, 3 a Bézier point, 0x80
+    // closes. Béziers go to GDI+ already flattened (see AppendFlattened).
+    const std::vector<PointF>& from = path.Points();
+    const std::vector<uint8_t>& fromTypes = path.Types();
     std::vector<GdipFlat::GpPointF> points;
-    points.reserve(path.Points().size());
-    for (const PointF& p : path.Points())
-        points.push_back({p.X, p.Y});
+    std::vector<uint8_t> types;
+    points.reserve(from.size());
+    types.reserve(from.size());
+    for (size_t i = 0; i < from.size(); ++i) {
+        const uint8_t kind = fromTypes[i] & 0x7F, close = fromTypes[i] & GraphicsPath::TypeCloseSubpath;
+        if (kind == GraphicsPath::TypeBezier && i + 2 < from.size() && i > 0) {
+            AppendFlattened(from[i - 1], from[i], from[i + 1], from[i + 2], points, types);
+            types.back() |= fromTypes[i + 2] & GraphicsPath::TypeCloseSubpath;
+            i += 2;
+            continue;
+        }
+        points.push_back({from[i].X, from[i].Y});
+        types.push_back(uint8_t(kind | close));
+    }
     GdipFlat::GpPath* created = nullptr;
-    GdipFlat::GdipCreatePath2(points.data(), path.Types().data(), int(points.size()), path.GetFillMode(), &created);
+    GdipFlat::GdipCreatePath2(points.data(), types.data(), int(points.size()), path.GetFillMode(), &created);
     return PathPtr(created);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "foundation/UniqueHandle.h"
 #include "gfx/Color.h"
@@ -112,14 +113,21 @@ private:
 // Gives GDI+ the context's clip again, in pixels, and then the world transform.
 Status ApplyClip(const Context& context, const Matrix& transform);
 
-// The path as GDI+ holds it, made on the first point-inside test and kept until the path changes.
+// The pixels a fill of a path paints, rasterised once by GDI+ for the integer point-inside test:
+// one bit per pixel of the bounds, row by row. A path too large for that keeps its GDI+ shape
+// and asks GDI+ point by point, which costs tens of microseconds a point under Wine.
 class PathMask {
 public:
-    explicit PathMask(PathPtr path) : path(std::move(path)) {}
-    GdipFlat::GpPath* Get() const { return path.get(); }
+    bool Painted(int x, int y) const {
+        if (!bounds.Contains(x, y))
+            return false;
+        const size_t i = size_t(y - bounds.Y) * size_t(bounds.Width) + size_t(x - bounds.X);
+        return (bits[i / 64] >> (i % 64)) & 1u;
+    }
 
-private:
-    PathPtr path;
+    Rect bounds;
+    std::vector<uint64_t> bits;
+    PathPtr shape;   // only when there are no bits
 };
 
 // The GDI+ objects behind the public classes: those classes let only the drawing layer's own
