@@ -16,11 +16,13 @@ class DialogImpl : public WindowImpl {
 public:
     explicit DialogImpl(const DialogTemplate& dialogTemplate = {}) : dialogTemplate(dialogTemplate) {}
 
-    // Creates the window owned by `owner` (WM_CREATE, then WM_INITDIALOG, where the dialog may
-    // move itself), disables the owner's top-level window, shows the dialog and runs a modal
-    // loop until EndDialog. Then enables that window again, destroys the dialog's window and
-    // returns the value given to EndDialog; -1 when the window cannot be created. A WM_QUIT
-    // during the loop ends the dialog with -1 and is posted again for the outer loop.
+    // Disables the owner's top-level window, then creates a window of the system's dialog class
+    // "#32770" owned by `owner`. The dialog hears nothing of the creation: WM_INITDIALOG is its
+    // first message (no WM_CREATE, no first WM_SIZE), and there it may move itself. Then shows
+    // the dialog and runs a modal loop until EndDialog, enables that window again, destroys the
+    // dialog's window and returns the value given to EndDialog; -1 when the window cannot be
+    // created. A WM_QUIT during the loop ends the dialog with -1 and is posted again for the
+    // outer loop.
     INT_PTR DoModal(HWND owner);
     // Ends the modal loop with a result; the window is destroyed when DoModal returns.
     bool EndDialog(INT_PTR result);
@@ -29,7 +31,7 @@ protected:
     WNDCLASS GetWindowClass() const override;
 
 private:
-    // Where the Windows build binds the window that the system makes from its template.
+    // Binds the dialog to the window that the system makes for it, from WM_INITDIALOG on.
     friend struct DialogBinding;
 
     DialogTemplate dialogTemplate;

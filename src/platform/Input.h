@@ -15,4 +15,6 @@ bool GetCursorPos(POINT& point);
 
 // The handle of a system cursor (SystemCursor: the arrow and the wait cursor).
 HCURSOR LoadCursor(SystemCursor cursor);
-HCURSOR SetCursor(HCURSOR cursor);   // returns the previous cursor
+// Shows the cursor and returns the previous one. Mouse input taken from the queue while nothing
+// holds the capture brings back the class cursor of the window it goes to.
+HCURSOR SetCursor(HCURSOR cursor);

@@ -22,7 +22,8 @@ bool TranslateMessage(const MSG& msg);
 LRESULT DispatchMessage(const MSG& msg);
 
 // Window timers: WM_TIMER with the id every `elapseMs` to that window. Setting an existing id
-// again restarts it. A late timer fires once, not once per missed period.
+// again restarts it. A late timer fires once, not once per missed period. SetTimer returns the
+// id, 1 for id 0 (a timer too), and 0 for an invalid window.
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapseMs);
 bool KillTimer(HWND window, UINT_PTR id);
 

@@ -10,10 +10,12 @@
 bool RegisterClass(const WNDCLASS& windowClass);
 bool GetClassInfo(const std::string& className, WNDCLASS& windowClass);
 
-// Creates a window; sends WM_CREATE before it returns and WM_SIZE with its first size. Child
-// windows (WS_CHILD) need a parent; a top-level window with a parent is owned by the parent's
-// top-level window. Returns null when the class is unknown, a child has no parent, or
-// WM_CREATE answered -1.
+// Creates a window; sends WM_CREATE before it returns, then WM_SIZE with its first size to a
+// pop-up or child window. An overlapped window gets its first WM_SIZE from its first ShowWindow
+// (at once when created with WS_VISIBLE). Child windows (WS_CHILD) need a parent; a top-level
+// window with a parent is owned by the parent's top-level window. A top-level window at
+// CW_USEDEFAULT gets the work area's corner and three quarters of its size. Returns null when
+// the class is unknown, a child has no parent, or WM_CREATE answered -1.
 HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::string& windowName, DWORD style, int x,
                     int y, int width, int height, HWND parent, void* createParams);
 // Sends WM_DESTROY to the window and then to its descendants, then WM_NCDESTROY; the handle
@@ -47,7 +49,7 @@ std::string GetWindowText(HWND window);
 
 // Geometry. Child rectangles are in the parent's client coordinates; top-level rectangles in
 // screen coordinates. Windows here have no frame: the client area is the whole window.
-bool GetClientRect(HWND window, RECT& rect);   // left and top are 0
+bool GetClientRect(HWND window, RECT& rect);   // left and top are 0; 0 x 0 while minimised
 bool GetWindowRect(HWND window, RECT& rect);   // in screen coordinates
 bool MoveWindow(HWND window, int x, int y, int width, int height, bool repaint);
 bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);

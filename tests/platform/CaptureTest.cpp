@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Mouse input: routing to the window under the cursor, capture, and the cursor in client
-// coordinates.
+// Mouse input: routing to the window under the cursor, capture, the cursor in client
+// coordinates and how long a cursor set by the program lasts.
 
 #include "PlatformTestSupport.h"
 #include "foundation/ApplicationException.h"
@@ -84,6 +84,76 @@ TEST_F(CaptureTest, AfterReleaseInputFollowsTheCursorAgain) {
     Pump();
     EXPECT_TRUE(child.Of(WM_MOUSEMOVE).empty());
     EXPECT_EQ(second.Of(WM_MOUSEMOVE).size(), 1u);
+}
+
+// A window whose class shows the wait cursor, so that its class cursor is told from the arrow.
+class WaitClassWindow : public RecordingWindow {
+protected:
+    WNDCLASS GetWindowClass() const override {
+        WNDCLASS windowClass = RecordingWindow::GetWindowClass();
+        windowClass.hCursor = LoadCursor(SystemCursor::Wait);
+        return windowClass;
+    }
+};
+
+// A cursor set with SetCursor lasts until mouse input is taken off the queue for a window; that
+// window's class cursor shows then. Under capture, and for messages a program posted, the
+// cursor stays.
+TEST_F(CaptureTest, ASetCursorLastsUntilMouseInputReachesAWindow) {
+    WaitClassWindow waiting;
+    ASSERT_TRUE(waiting.Create(nullptr, Rect(100, 500, 200, 200), "waiting", WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    Pump();
+    enum class Input { None, Taken, OnlyPeeked, Posted, TakenUnderCapture };
+    struct Case {
+        const char* name;
+        SystemCursor set;
+        Input input;
+        UINT message;
+        POINT screen;
+        SystemCursor expected;
+    };
+    const POINT overWaiting{150, 550}, overChild{160, 150};
+    const Case cases[] = {
+        {"no input", SystemCursor::Arrow, Input::None, 0, overWaiting, SystemCursor::Arrow},
+        {"a move: the class's wait cursor", SystemCursor::Arrow, Input::Taken, WM_MOUSEMOVE, overWaiting,
+         SystemCursor::Wait},
+        {"a press too", SystemCursor::Arrow, Input::Taken, WM_LBUTTONDOWN, overWaiting, SystemCursor::Wait},
+        {"a move over a window of the default class: the arrow", SystemCursor::Wait, Input::Taken, WM_MOUSEMOVE,
+         overChild, SystemCursor::Arrow},
+        {"a move still queued", SystemCursor::Arrow, Input::OnlyPeeked, WM_MOUSEMOVE, overWaiting, SystemCursor::Arrow},
+        {"a move a program posted", SystemCursor::Arrow, Input::Posted, WM_MOUSEMOVE, overWaiting, SystemCursor::Arrow},
+        {"a move under capture", SystemCursor::Arrow, Input::TakenUnderCapture, WM_MOUSEMOVE, overWaiting,
+         SystemCursor::Arrow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetCursor(LoadCursor(c.set));
+        MSG msg;
+        switch (c.input) {
+        case Input::None:
+            break;
+        case Input::Taken:
+            Headless::InjectMouse(c.message, c.screen);
+            Pump();
+            break;
+        case Input::OnlyPeeked:
+            Headless::InjectMouse(c.message, c.screen);
+            ASSERT_TRUE(PeekMessage(msg, PM_NOREMOVE));
+            break;
+        case Input::Posted:
+            PostMessage(waiting, c.message, 0, MAKELPARAM(50, 50));
+            Pump();
+            break;
+        case Input::TakenUnderCapture:
+            SetCapture(waiting);
+            Headless::InjectMouse(c.message, c.screen);
+            Pump();
+            break;
+        }
+        EXPECT_EQ(Headless::CurrentCursor(), c.expected);
+        ReleaseCapture();
+        Pump();
+    }
 }
 
 TEST_F(CaptureTest, CursorPositionInClientCoordinates) {

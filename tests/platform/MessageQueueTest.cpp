@@ -49,10 +49,12 @@ std::string Describe(const MSG& msg) {
 class MessageQueueTest : public ::testing::Test {
 protected:
     std::optional<MSG> Take(uint32_t now, bool remove = true) {
-        std::optional<MSG> msg = queue.Take(remove, now, [this] { return invalid; });
-        if (msg && remove && msg->message == WM_PAINT)
+        const std::optional<MessageQueue::Taken> taken = queue.Take(remove, now, [this] { return invalid; });
+        if (!taken)
+            return std::nullopt;
+        if (remove && taken->msg.message == WM_PAINT)
             invalid = nullptr;
-        return msg;
+        return taken->msg;
     }
 
     // Everything that can be taken at `now`, described.
@@ -114,7 +116,7 @@ TEST_F(MessageQueueTest, PeekingLeavesAMessageAndAPaintStaysDueUntilTheWindowIsV
     EXPECT_FALSE(Take(0));
 
     invalid = kSecond;
-    const MSG paint = *queue.Take(true, 0, [this] { return invalid; });
+    const MSG paint = queue.Take(true, 0, [this] { return invalid; })->msg;
     EXPECT_EQ(Describe(paint), "paint second");
     ASSERT_TRUE(queue.Take(true, 0, [this] { return invalid; }));   // not validated: again
     invalid = nullptr;

@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The modal loop: it blocks its caller, keeps input from the owner, returns the ending value.
+// The modal loop: it blocks its caller, keeps input from the owner, returns the ending value;
+// what the dialog hears of its own creation.
+
+#include <algorithm>
+#include <string>
 
 #include "PlatformTestSupport.h"
 #include "platform/DialogImpl.h"
@@ -14,6 +18,8 @@ constexpr UINT kUp = WM_USER + 8;
 class ScriptedDialog : public DialogImpl {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (react)
+            react(message);
         if (message == WM_INITDIALOG) {
             if (onInit)
                 onInit(*this);
@@ -26,6 +32,7 @@ public:
             EndDialog(static_cast<INT_PTR>(wParam));
         return DialogImpl::WindowProc(message, wParam, lParam);
     }
+    std::function<void(UINT)> react;   // sees every message first
     std::function<void(ScriptedDialog&)> onInit;
     std::function<void(ScriptedDialog&)> whileUp;
 };
@@ -103,6 +110,54 @@ TEST_F(ModalDialogTest, TheDialogStartsAtTheOwnersClientOriginAndMayMoveItselfOn
     EXPECT_EQ(atInit.right - atInit.left, 321);
     EXPECT_EQ(afterMove.left, 500);
     EXPECT_EQ(afterMove.right - afterMove.left, 400);
+}
+
+// The dialog's procedure starts at WM_INITDIALOG: its creation's messages are the system's,
+// and by then the owner is already disabled. Every dialog is of the system's dialog class.
+TEST_F(ModalDialogTest, InitialisationIsTheFirstMessageAndTheOwnerIsAlreadyDisabled) {
+    class OtherDialog : public ScriptedDialog {};
+    ScriptedDialog dialog;
+    OtherDialog other;
+    for (ScriptedDialog* d : {&dialog, static_cast<ScriptedDialog*>(&other)}) {
+        std::vector<UINT> seen;
+        bool ownerEnabledAtInit = true;
+        size_t ownerEnablesAtInit = 0;
+        std::string className;
+        d->react = [&](UINT message) { seen.push_back(message); };
+        d->onInit = [&](ScriptedDialog& self) {
+            ownerEnabledAtInit = IsWindowEnabled(owner);
+            ownerEnablesAtInit = owner.Of(WM_ENABLE).size();
+            className = GetClassName(self);
+            PostMessage(self, kFinish, 1, 0);
+        };
+        owner.received.clear();
+        ASSERT_EQ(d->DoModal(owner), 1);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front(), WM_INITDIALOG);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), WM_CREATE), 0);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), WM_SIZE), 0);   // the template's size stays
+        EXPECT_FALSE(ownerEnabledAtInit);
+        ASSERT_EQ(ownerEnablesAtInit, 1u);
+        EXPECT_EQ(owner.Of(WM_ENABLE).front().wParam, static_cast<WPARAM>(FALSE));
+        EXPECT_EQ(className, "#32770");
+    }
+}
+
+// Ending during initialisation never shows the dialog; the owner gets its input back all the
+// same, as it lost it before initialisation.
+TEST_F(ModalDialogTest, EndingDuringInitialisationGivesTheOwnerBack) {
+    ScriptedDialog dialog;
+    bool shown = false;
+    dialog.onInit = [](ScriptedDialog& d) { d.EndDialog(9); };
+    dialog.react = [&](UINT message) { shown = shown || message == WM_SHOWWINDOW; };
+    EXPECT_EQ(dialog.DoModal(owner), 9);
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    const std::vector<RecordingWindow::Received> enables = owner.Of(WM_ENABLE);
+    ASSERT_EQ(enables.size(), 2u);
+    EXPECT_EQ(enables[0].wParam, static_cast<WPARAM>(FALSE));
+    EXPECT_EQ(enables[1].wParam, static_cast<WPARAM>(TRUE));
+    EXPECT_EQ(dialog.Handle(), nullptr);
 }
 
 TEST_F(ModalDialogTest, AQuitDuringTheDialogEndsItAndReachesTheOuterLoop) {

@@ -33,15 +33,15 @@ TEST(PlatformSession, ShutdownDestroysTheWindowsLeftAndLaterHandlesAreNew) {
 }   // namespace
 
 // A rectangle whose left is CW_USEDEFAULT leaves place and size to the system: a top-level
-// window gets three quarters of the work area, an eighth in from its corner.
+// window gets three quarters of the work area, at its corner.
 TEST_F(HeadlessTest, ADefaultRectangleGivesTheSystemsPlaceAndSize) {
     RecordingWindow frame;
     const RECT useDefault{CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
     ASSERT_TRUE(frame.Create(nullptr, useDefault, "frame", WS_OVERLAPPEDWINDOW));
     RECT placed{};
     ASSERT_TRUE(GetWindowRect(frame, placed));
-    EXPECT_EQ(placed.left, Headless::kScreenWidth / 8);
-    EXPECT_EQ(placed.top, Headless::kScreenHeight / 8);
+    EXPECT_EQ(placed.left, 0);
+    EXPECT_EQ(placed.top, 0);
     EXPECT_EQ(placed.right - placed.left, Headless::kScreenWidth * 3 / 4);
     EXPECT_EQ(placed.bottom - placed.top, Headless::kScreenHeight * 3 / 4);
 }

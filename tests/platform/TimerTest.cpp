@@ -38,6 +38,24 @@ TEST_F(TimerTest, FiresEachPeriodOnlyForItsWindow) {
     EXPECT_EQ(Ticks(other), 0u);
 }
 
+// Any id is a timer, 0 too; success is a nonzero answer, the id itself when it has one.
+TEST_F(TimerTest, IdZeroIsATimerLikeAnyOther) {
+    struct Case {
+        UINT_PTR id;
+        UINT_PTR answer;
+    };
+    for (const Case c : {Case{0, 1}, Case{7, 7}}) {
+        SCOPED_TRACE(c.id);
+        withTimer.received.clear();
+        ASSERT_EQ(SetTimer(withTimer, c.id, 100), c.answer);
+        Headless::AdvanceClock(100);
+        Pump();
+        ASSERT_EQ(Ticks(withTimer), 1u);
+        EXPECT_EQ(withTimer.Of(WM_TIMER)[0].wParam, c.id);
+        EXPECT_TRUE(KillTimer(withTimer, c.id));
+    }
+}
+
 TEST_F(TimerTest, WaitingForAMessageWaitsForTheNextDueTimer) {
     SetTimer(withTimer, 1, 1000);
     const uint32_t start = GetTickCount();

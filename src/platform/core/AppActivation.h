@@ -15,6 +15,7 @@ public:
     // Milliseconds of the backend's clock; it may wrap around.
     using Clock = std::function<uint32_t()>;
 
+    // The real system deactivates at once; X11 focus flickers between our own windows.
     static constexpr uint32_t kGraceMs = 100;
 
     explicit AppActivation(Clock now) : now(std::move(now)) {}

@@ -79,6 +79,16 @@ void InputRouting::QueueMouse(HWND target, UINT message, POINT rootClient, HWND 
     queue.PostMouse(msg);
 }
 
+void InputRouting::OnInputTaken(HWND window) {
+    const WindowRecord* w = tree.Find(window);
+    if (!w || captureWindow)
+        return;
+    const HCURSOR classCursor =
+        w->windowClass.hCursor ? w->windowClass.hCursor : SystemCursorHandle(SystemCursor::Arrow);
+    if (classCursor != currentCursor)
+        SetCursor(classCursor);
+}
+
 void InputRouting::OnNativeMouse(HWND topLevel, UINT message, POINT client) {
     // Under capture the pointer may be over another window or none: the point is taken from
     // the screen then, in the capture window's top-level client coordinates.

@@ -39,6 +39,10 @@ public:
     // A native mouse event at a point of a top-level client area (null: over none of ours),
     // queued to its target.
     void OnNativeMouse(HWND topLevel, UINT message, POINT client);
+    // Mouse input for the window has been taken off the queue: unless the mouse is captured,
+    // the cursor becomes the window's class cursor again (the default handling of
+    // WM_SETCURSOR), so a cursor set with SetCursor lasts only until the mouse next moves.
+    void OnInputTaken(HWND window);
 
 private:
     void QueueMouse(HWND target, UINT message, POINT rootClient, HWND root);

@@ -5,15 +5,15 @@
 
 #include "platform/core/WindowRecord.h"
 
-void MessageQueue::Post(const MSG& msg) { posted.push_back(msg); }
+void MessageQueue::Post(const MSG& msg) { posted.push_back({msg, false}); }
 
 void MessageQueue::PostMouse(const MSG& msg) {
     if (msg.message == WM_MOUSEMOVE && !posted.empty()) {
-        const MSG& last = posted.back();
+        const MSG& last = posted.back().msg;
         if (last.message == WM_MOUSEMOVE && last.hwnd == msg.hwnd)
             posted.pop_back();
     }
-    posted.push_back(msg);
+    posted.push_back({msg, true});
 }
 
 void MessageQueue::SetTimer(HWND window, UINT_PTR id, UINT elapse, uint32_t now) {
@@ -21,7 +21,9 @@ void MessageQueue::SetTimer(HWND window, UINT_PTR id, UINT elapse, uint32_t now)
 }
 
 bool MessageQueue::KillTimer(HWND window, UINT_PTR id) {
-    std::erase_if(posted, [&](const MSG& m) { return m.hwnd == window && m.message == WM_TIMER && m.wParam == id; });
+    std::erase_if(posted, [&](const Taken& t) {
+        return t.msg.hwnd == window && t.msg.message == WM_TIMER && t.msg.wParam == id;
+    });
     return timers.erase({HandleValue(window), id}) > 0;
 }
 
@@ -41,12 +43,13 @@ std::optional<int> MessageQueue::NextTimerDelay(uint32_t now) const {
     return delay;
 }
 
-std::optional<MSG> MessageQueue::Take(bool remove, uint32_t now, const std::function<HWND()>& invalidWindow) {
+std::optional<MessageQueue::Taken> MessageQueue::Take(bool remove, uint32_t now,
+                                                      const std::function<HWND()>& invalidWindow) {
     if (!posted.empty()) {
-        const MSG msg = posted.front();
+        const Taken taken = posted.front();
         if (remove)
             posted.pop_front();
-        return msg;
+        return taken;
     }
     if (quitCode) {
         MSG msg;
@@ -55,14 +58,14 @@ std::optional<MSG> MessageQueue::Take(bool remove, uint32_t now, const std::func
         msg.time = now;
         if (remove)
             quitCode.reset();
-        return msg;
+        return Taken{msg};
     }
     if (const HWND invalid = invalidWindow()) {
         MSG msg;
         msg.hwnd = invalid;
         msg.message = WM_PAINT;
         msg.time = now;
-        return msg;
+        return Taken{msg};
     }
     // The most overdue timer fires; on a tie the first window, then the lowest id.
     Timer* due = nullptr;
@@ -89,5 +92,5 @@ std::optional<MSG> MessageQueue::Take(bool remove, uint32_t now, const std::func
     msg.message = WM_TIMER;
     msg.wParam = dueKey.second;
     msg.time = now;
-    return msg;
+    return Taken{msg};
 }

@@ -29,9 +29,14 @@ public:
     // Stops every timer of a window that goes.
     void DropTimers(HWND window);
 
+    // A message taken, and whether it is mouse input rather than a message posted by a program.
+    struct Taken {
+        MSG msg;
+        bool input = false;
+    };
     // The next message at `now`, taken off the queue when `remove`. `invalidWindow` names the
     // window that WM_PAINT goes to, or null; a paint stays due until that window is validated.
-    std::optional<MSG> Take(bool remove, uint32_t now, const std::function<HWND()>& invalidWindow);
+    std::optional<Taken> Take(bool remove, uint32_t now, const std::function<HWND()>& invalidWindow);
     // Milliseconds until the next timer is due (0 when one is late); none without timers.
     std::optional<int> NextTimerDelay(uint32_t now) const;
 
@@ -43,7 +48,7 @@ private:
     // Keyed by the window's handle value, then the id: windows in creation order.
     using TimerKey = std::pair<uintptr_t, UINT_PTR>;
 
-    std::deque<MSG> posted;
+    std::deque<Taken> posted;   // posted messages and mouse input, in arrival order
     std::optional<int> quitCode;
     std::map<TimerKey, Timer> timers;
 };

@@ -70,6 +70,10 @@ bool WindowSystem::ShowWindow(HWND window, int command) {
         backend->ShowNative(window, NativeShow::Show);
         break;
     }
+    // The first showing of an overlapped window tells it its size, whatever the state change
+    // above has told it already.
+    if ((w = Find(window)) && std::exchange(w->sizePending, false))
+        SendSize(window, w->minimized ? SIZE_MINIMIZED : w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
     if (command != SW_MINIMIZE && command != SW_SHOWMINIMIZED && command != SW_SHOWNOACTIVATE)
         SetActiveWindow(window);
     painting.InvalidateTree(window);
@@ -141,12 +145,19 @@ bool WindowSystem::Resize(HWND window, const RECT& rect, std::optional<WPARAM> k
     w->rect = rect;
     if (!sizeChanged && !kind)
         return false;
-    const WPARAM sizeKind = kind.value_or(w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
-    const LPARAM size = sizeKind == SIZE_MINIMIZED ? 0
-                                                   : MAKELPARAM(static_cast<uint32_t>(rect.right - rect.left),
-                                                                static_cast<uint32_t>(rect.bottom - rect.top));
-    CallProc(window, WM_SIZE, sizeKind, size);
+    SendSize(window, kind.value_or(w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED));
     return true;
+}
+
+void WindowSystem::SendSize(HWND window, WPARAM kind) {
+    const WindowRecord* w = Find(window);
+    if (!w)
+        return;
+    const RECT client = w->ClientArea();
+    const LPARAM size = kind == SIZE_MINIMIZED
+                            ? 0
+                            : MAKELPARAM(static_cast<uint32_t>(client.right), static_cast<uint32_t>(client.bottom));
+    CallProc(window, WM_SIZE, kind, size);
 }
 
 HWND WindowSystem::SetActiveWindow(HWND window) {

@@ -29,6 +29,9 @@ struct WindowRecord {
     bool minimized = false;
     bool maximized = false;
     bool destroying = false;
+    // An overlapped window that has not been shown yet: its first WM_SIZE comes with its first
+    // showing, not at creation.
+    bool sizePending = false;
     intptr_t userData = 0;
     std::unique_ptr<WindowClassLock> classLock;   // top-level windows only
 

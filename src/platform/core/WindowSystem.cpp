@@ -116,8 +116,8 @@ HWND WindowSystem::CreateWindowEx(DWORD exStyle, const std::string& className, c
         const RECT work = backend->WorkArea();
         const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
         if (x == CW_USEDEFAULT) {
-            x = work.left + workWidth / 8;
-            y = work.top + workHeight / 8;
+            x = work.left;
+            y = work.top;
         }
         if (width == CW_USEDEFAULT) {
             width = workWidth * 3 / 4;
@@ -156,10 +156,15 @@ HWND WindowSystem::CreateWindowEx(DWORD exStyle, const std::string& className, c
         DestroyWindow(handle);
         return nullptr;
     }
-    if (!Find(handle))
+    WindowRecord* made = Find(handle);
+    if (!made)
         return nullptr;
-    CallProc(handle, WM_SIZE, SIZE_RESTORED,
-             MAKELPARAM(static_cast<uint32_t>(std::max(width, 0)), static_cast<uint32_t>(std::max(height, 0))));
+    // Pop-ups and child windows hear of their size at once; an overlapped window when it is
+    // first shown.
+    if (child || (style & WS_POPUP))
+        SendSize(handle, SIZE_RESTORED);
+    else
+        made->sizePending = true;
     if ((style & WS_MAXIMIZE) && !child)
         ShowWindow(handle, SW_SHOWMAXIMIZED);
     else if (style & WS_VISIBLE)
@@ -276,9 +281,12 @@ bool WindowSystem::PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
 bool WindowSystem::GetMessage(MSG& msg, bool wait, bool remove) {
     backend->PumpEvents(0);
     for (;;) {
-        const std::optional<MSG> taken = queue.Take(remove, backend->Now(), [this] { return painting.FirstInvalid(); });
+        const std::optional<MessageQueue::Taken> taken =
+            queue.Take(remove, backend->Now(), [this] { return painting.FirstInvalid(); });
         if (taken) {
-            msg = *taken;
+            msg = taken->msg;
+            if (taken->input && remove)
+                input.OnInputTaken(msg.hwnd);
             return true;
         }
         if (!wait)
@@ -288,10 +296,11 @@ bool WindowSystem::GetMessage(MSG& msg, bool wait, bool remove) {
 }
 
 UINT_PTR WindowSystem::SetTimer(HWND window, UINT_PTR id, UINT elapseMs) {
-    if (!Find(window) || id == 0)
+    if (!Find(window))
         return 0;
     queue.SetTimer(window, id, std::max<UINT>(elapseMs, 10), backend->Now());
-    return id;
+    // Id 0 is a timer like any other; the answer must still say success.
+    return id != 0 ? id : 1;
 }
 
 bool WindowSystem::KillTimer(HWND window, UINT_PTR id) { return Find(window) && queue.KillTimer(window, id); }

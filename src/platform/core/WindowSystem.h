@@ -74,6 +74,8 @@ private:
     void DestroyTree(HWND window);
     void Erase(HWND window);
     bool Resize(HWND window, const RECT& rect, std::optional<WPARAM> kind);
+    // WM_SIZE with the client size, 0 x 0 for SIZE_MINIMIZED.
+    void SendSize(HWND window, WPARAM kind);
 
     std::unique_ptr<Backend> backend;
     std::map<std::string, WNDCLASS> classes;
