@@ -17,7 +17,8 @@ public:
 
     // Replaces the list's rows with these texts, shown top to bottom in this order.
     virtual void SetListItems(const std::vector<std::string>& texts) = 0;
-    // The selected rows as indices from the top of the list, ascending.
+    // The selected rows as indices into the texts last set, in the order the rows stand from the
+    // top (a list that sorts by its own collation may show them in another order than given).
     virtual std::vector<size_t> SelectedListItems() const = 0;
 
     // A modal message box over the dialog. No caption means the system's default one;
