@@ -9,6 +9,11 @@ set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 # It names its targets GTest::gtest, GTest::gtest_main and GTest::gmock itself.
 
+# Tests that show windows under Wine run through scripts/wine-on-display.sh with this prefix of
+# their own, one at a time (the lock): a prefix's Wine server serves one display.
+set(TESSIVA_WINE_DISPLAY_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix-display)
+set(TESSIVA_WINE_DISPLAY_LOCK wine_prefix_display)
+
 foreach(area foundation library gfx platform geometry play ui pages app packsweep)
   add_subdirectory(src/${area})
 endforeach()

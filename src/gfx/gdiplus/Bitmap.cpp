@@ -103,19 +103,28 @@ Status Bitmap::SetPixel(int x, int y, const Color& color) {
         return Record(InvalidParameter);
     const uint32_t a = color.GetA();
     auto premultiplied = [a](uint32_t c) { return (c * a + 127) / 255; };
+    surface->PixelsChanged();
     *PixelAt(*surface, x, y) = (a << 24) | (premultiplied(color.GetR()) << 16) | (premultiplied(color.GetG()) << 8) |
                                premultiplied(color.GetB());
     return Ok;
 }
 
 // GDI+ draws into a bitmap's memory as each call runs, so there is nothing to finish first.
-uint8_t* Bitmap::PixelData() { return surface ? surface->Pixels() : nullptr; }
+uint8_t* Bitmap::PixelData() {
+    if (!surface)
+        return nullptr;
+    surface->PixelsChanged();
+    return surface->Pixels();
+}
 
 const uint8_t* Bitmap::PixelData() const { return surface ? surface->Pixels() : nullptr; }
 
 int Bitmap::Stride() const { return surface ? surface->Stride() : 0; }
 
-void Bitmap::MarkDirty() {}
+void Bitmap::MarkDirty() {
+    if (surface)
+        surface->PixelsChanged();
+}
 
 Status Bitmap::SavePng(const std::string& path) const {
     if (!surface)

@@ -62,6 +62,18 @@ Status MakeSurface(int width, int height, std::unique_ptr<SurfaceHolder>& out) {
     return Ok;
 }
 
+std::shared_ptr<GdipFlat::GpTexture> SurfaceHolder::Texture() {
+    if (texture && writers == 0)
+        return texture;
+    GdipFlat::GpTexture* created = nullptr;
+    if (GdipFlat::GdipCreateTexture(bitmap.get(), WrapModeTile, &created) != Ok || !created)
+        return nullptr;
+    std::shared_ptr<GdipFlat::GpTexture> made(created, [](GdipFlat::GpTexture* t) { GdipFlat::GdipDeleteBrush(t); });
+    if (writers == 0)
+        texture = made;
+    return made;
+}
+
 Status MakeSurfaceOver(int width, int height, int stride, uint8_t* scan0, std::unique_ptr<SurfaceHolder>& out) {
     if (!GdiplusReady())
         return GdiplusNotInitialized;
@@ -168,8 +180,19 @@ BrushFor::BrushFor(const Brush* from) {
         brush = created;
         return;
     }
-    const PatternHolder* pattern = Access::Pattern(*static_cast<const TextureBrush*>(from));
-    brush = pattern ? pattern->Get() : nullptr;
+    const auto& texture = *static_cast<const TextureBrush*>(from);
+    const PatternHolder* pattern = Access::Pattern(texture);
+    if (!pattern)
+        return;
+    // The texture may be shared by several brushes: this one's wrap mode and transform (texture
+    // pixels to world) are given to it now, just before it paints.
+    Matrix transform;
+    texture.GetTransform(&transform);
+    const MatrixPtr matrix = ToGdiplus(transform);
+    GdipFlat::GdipSetTextureWrapMode(pattern->Get(), texture.GetWrapMode());
+    if (matrix)
+        GdipFlat::GdipSetTextureTransform(pattern->Get(), matrix.get());
+    brush = pattern->Get();
 }
 
 PenPtr PenFor(const Pen& pen) {

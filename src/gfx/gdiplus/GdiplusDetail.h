@@ -63,11 +63,30 @@ public:
     int Stride() const { return stride; }
     uint8_t* Pixels() const { return pixels; }
 
+    // GDI+ copies and converts the whole image into each texture brush made of it, which for a
+    // picture cut into hundreds of pieces costs more than the cut itself. So one texture is made
+    // and shared by the brushes over these pixels while they stay as they are: a graphics
+    // drawing into them, or a write through the pixel pointer, drops it. Null when GDI+ fails.
+    std::shared_ptr<GdipFlat::GpTexture> Texture();
+    void PixelsChanged() { texture.reset(); }
+    // A graphics draws into the pixels from the first call to the second; no texture made in
+    // between is kept.
+    void BeginWriting() {
+        ++writers;
+        texture.reset();
+    }
+    void EndWriting() {
+        --writers;
+        texture.reset();
+    }
+
 private:
     PixelsPtr owned;   // null over the caller's memory
     uint8_t* pixels;
     int width, height, stride;
     BitmapPtr bitmap;
+    std::shared_ptr<GdipFlat::GpTexture> texture;
+    int writers = 0;
 };
 
 // A zeroed (fully transparent) bitmap of our own: OutOfMemory when there is no memory for it.
@@ -78,11 +97,11 @@ Status MakeSurfaceOver(int width, int height, int stride, uint8_t* scan0, std::u
 // GDI+ copies the image into the texture brush, so it keeps its pixels after the Bitmap goes.
 class PatternHolder {
 public:
-    explicit PatternHolder(TexturePtr texture) : texture(std::move(texture)) {}
+    explicit PatternHolder(std::shared_ptr<GdipFlat::GpTexture> texture) : texture(std::move(texture)) {}
     GdipFlat::GpTexture* Get() const { return texture.get(); }
 
 private:
-    TexturePtr texture;
+    std::shared_ptr<GdipFlat::GpTexture> texture;   // shared with the bitmap and its other brushes
 };
 
 class FontDescription {
@@ -97,8 +116,8 @@ private:
 // The GDI+ graphics of one Graphics, with the size of its bitmap.
 class Context {
 public:
-    Context(GraphicsPtr graphics, int width, int height)
-        : width(width), height(height), graphics(std::move(graphics)) {}
+    Context(GraphicsPtr graphics, SurfaceHolder& target)
+        : width(target.Width()), height(target.Height()), writing(target), graphics(std::move(graphics)) {}
     GdipFlat::GpGraphics* Get() const { return graphics.get(); }
 
     const int width;   // the bitmap's
@@ -107,6 +126,20 @@ public:
     Rect clip;   // in pixels, meaningful when hasClip
 
 private:
+    // Marks the target as being drawn into for the context's life; declared before the graphics,
+    // so the graphics is gone (and has finished drawing) when the mark goes.
+    class WritingScope {
+    public:
+        explicit WritingScope(SurfaceHolder& target) : target(target) { target.BeginWriting(); }
+        ~WritingScope() { target.EndWriting(); }
+        WritingScope(const WritingScope&) = delete;
+        WritingScope& operator=(const WritingScope&) = delete;
+
+    private:
+        SurfaceHolder& target;
+    };
+
+    WritingScope writing;
     GraphicsPtr graphics;
 };
 

@@ -13,7 +13,7 @@
 namespace Gdiplus {
 
 Graphics::Graphics(Bitmap* image) {
-    const Detail::SurfaceHolder* surface = Detail::Access::Surface(image);
+    Detail::SurfaceHolder* surface = Detail::Access::Surface(image);
     if (!surface) {
         lastStatus = InvalidParameter;
         return;
@@ -24,7 +24,7 @@ Graphics::Graphics(Bitmap* image) {
         lastStatus = status;
         return;
     }
-    context = std::make_unique<Detail::Context>(Detail::GraphicsPtr(created), surface->Width(), surface->Height());
+    context = std::make_unique<Detail::Context>(Detail::GraphicsPtr(created), *surface);
     GdipFlat::GdipSetSmoothingMode(created, smoothingMode);
 }
 

@@ -10,31 +10,23 @@ namespace Gdiplus {
 Detail::PatternHolder* Detail::Access::Pattern(const TextureBrush& brush) { return brush.pattern.get(); }
 
 TextureBrush::TextureBrush(Bitmap* image, WrapMode wrapMode) : Brush(BrushTypeTextureFill), wrapMode(wrapMode) {
-    const Detail::SurfaceHolder* surface = Detail::Access::Surface(image);
+    Detail::SurfaceHolder* surface = Detail::Access::Surface(image);
     if (!surface) {
         Record(InvalidParameter);
         return;
     }
-    GdipFlat::GpTexture* created = nullptr;
-    const Status status = GdipFlat::GdipCreateTexture(surface->Get(), wrapMode, &created);
-    if (status != Ok) {
-        Record(status);
+    std::shared_ptr<GdipFlat::GpTexture> texture = surface->Texture();
+    if (!texture) {
+        Record(GenericError);
         return;
     }
-    pattern = std::make_unique<Detail::PatternHolder>(Detail::TexturePtr(created));
-    UpdatePattern();
+    pattern = std::make_unique<Detail::PatternHolder>(std::move(texture));
 }
 
 TextureBrush::~TextureBrush() = default;
 
-void TextureBrush::UpdatePattern() {
-    if (!pattern)
-        return;
-    GdipFlat::GdipSetTextureWrapMode(pattern->Get(), wrapMode);
-    // GDI+'s brush transform is ours: it maps texture pixels to world coordinates.
-    const Detail::MatrixPtr matrix = Detail::ToGdiplus(transform);
-    if (matrix)
-        GdipFlat::GdipSetTextureTransform(pattern->Get(), matrix.get());
-}
+// The texture may be shared with other brushes, so the wrap mode and the transform reach it
+// each time it is used (Detail::BrushFor), not here.
+void TextureBrush::UpdatePattern() {}
 
 }   // namespace Gdiplus
