@@ -201,6 +201,37 @@ TEST(Graphics, TextureBrushCutsAPieceAtItsPlaceInThePicture) {
     EXPECT_GT(opaque, 60 * 50);
 }
 
+// Brushes over one bitmap may share what the drawing layer made of its pixels; a brush made
+// after the pixels change must paint the new ones, whichever way they changed.
+TEST(Graphics, ATextureBrushPaintsThePixelsTheBitmapHasWhenItIsMade) {
+    Bitmap picture(4, 4);
+    auto paintedBy = [&picture] {
+        Bitmap target(4, 4);
+        Graphics g(&target);
+        TextureBrush brush(&picture, WrapModeTile);
+        g.FillRectangle(&brush, 0, 0, 4, 4);
+        g.Flush();
+        return Pixel(target, 2, 2);
+    };
+    {
+        Graphics g(&picture);
+        g.Clear(Color(255, 200, 0, 0));
+    }
+    EXPECT_EQ(paintedBy(), Color(255, 200, 0, 0).GetValue());
+    EXPECT_EQ(paintedBy(), Color(255, 200, 0, 0).GetValue()) << "a second brush over the same pixels";
+    {
+        Graphics g(&picture);
+        g.Clear(Color(255, 0, 0, 200));
+        EXPECT_EQ(paintedBy(), Color(255, 0, 0, 200).GetValue()) << "while a graphics draws into the bitmap";
+    }
+    picture.SetPixel(2, 2, Color(255, 0, 150, 0));
+    EXPECT_EQ(paintedBy(), Color(255, 0, 150, 0).GetValue()) << "after SetPixel";
+    uint32_t* row = reinterpret_cast<uint32_t*>(picture.PixelData() + 2 * picture.Stride());
+    row[2] = 0xFF102030;
+    picture.MarkDirty();
+    EXPECT_EQ(paintedBy(), Color(255, 0x10, 0x20, 0x30).GetValue()) << "after a write to the pixels";
+}
+
 TEST(Graphics, TextureBrushTilesAndFollowsItsTransform) {
     auto picture = NumberedPicture(10, 10);
     Bitmap target(30, 30);
