@@ -224,8 +224,10 @@ TEST(Graphics, ATextureBrushPaintsThePixelsTheBitmapHasWhenItIsMade) {
         g.Clear(Color(255, 0, 0, 200));
         EXPECT_EQ(paintedBy(), Color(255, 0, 0, 200).GetValue()) << "while a graphics draws into the bitmap";
     }
+    EXPECT_EQ(paintedBy(), Color(255, 0, 0, 200).GetValue());
     picture.SetPixel(2, 2, Color(255, 0, 150, 0));
     EXPECT_EQ(paintedBy(), Color(255, 0, 150, 0).GetValue()) << "after SetPixel";
+    EXPECT_EQ(paintedBy(), Color(255, 0, 150, 0).GetValue());
     uint32_t* row = reinterpret_cast<uint32_t*>(picture.PixelData() + 2 * picture.Stride());
     row[2] = 0xFF102030;
     picture.MarkDirty();
