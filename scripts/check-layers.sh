@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming the include, when a file of src/ includes a header of a folder above its own or
-# beside it, or a drawing or window library's header outside gfx/ and platform/. The folders,
+# beside it, a drawing or window library's header outside gfx/ and platform/, or a Windows
+# header outside the windows/ folders and gfx/gdiplus/. The folders,
 # lowest first:
 #   foundation <- library <- gfx, platform <- geometry <- play, ui <- pages <- app
 # packsweep stands beside app and uses foundation, library and platform. tools/, tests/ and
@@ -48,6 +49,13 @@ while IFS= read -r line; do
             else
                 echo "src/$file:$number: $directive: $from/ may not include $to/ (it sees $(below "$from"))"
             fi
+            failures=$((failures + 1))
+        fi
+    elif [[ $directive =~ \<(windows|shellapi|shlwapi|commctrl|mmsystem|objidl)\.h\> ]]; then
+        # The Windows headers name their calls and messages as ours are named: they stay in the
+        # files of the Windows build, apart from our headers.
+        if [[ $file != */windows/* && $file != gfx/gdiplus/* ]]; then
+            echo "src/$file:$number: $directive: only the windows/ folders and gfx/gdiplus/ include Windows headers"
             failures=$((failures + 1))
         fi
     elif [[ $directive =~ \<(SDL|cairo|pango|turbojpeg|fontconfig|X11)[^\>]*\> ]]; then
