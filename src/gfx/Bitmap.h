@@ -66,6 +66,9 @@ private:
 
     void Decode(const std::string& path, const Size& atLeast);
     Status Record(Status status) const;
+    Size SurfaceSize() const;   // 0 x 0 without pixels
+    // A new bitmap's size: InvalidParameter when not positive, OutOfMemory beyond the limits.
+    static Status CheckNewSize(int width, int height);
 
     std::unique_ptr<Detail::SurfaceHolder> surface;   // null for a failed bitmap
     PixelFormat format = PixelFormat32bppARGB;

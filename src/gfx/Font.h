@@ -39,7 +39,11 @@ public:
 private:
     friend struct Detail::Access;   // the drawing layer's own way to the pango description
 
-    void Build(const std::string& family);
+    // The public constructors end in the platform's own, with the status they found; it makes
+    // the platform's font of DrawnFamily.
+    Font(std::string familyName, float emSize, int style, Unit unit, Status found);
+    // The family drawn with: the generic sans-serif one stands in for a family not found.
+    std::string DrawnFamily() const;
 
     std::string familyName;
     float emSize;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "gfx/Color.h"
 #include "gfx/GdiplusTypes.h"
@@ -74,7 +75,9 @@ public:
     Status DrawRectangle(const Pen* pen, int x, int y, int width, int height) {
         return DrawRectangle(pen, RectF(Rect(x, y, width, height)));
     }
-    Status DrawLine(const Pen* pen, int x1, int y1, int x2, int y2);
+    Status DrawLine(const Pen* pen, int x1, int y1, int x2, int y2) {
+        return DrawLine(pen, float(x1), float(y1), float(x2), float(y2));
+    }
     Status DrawLine(const Pen* pen, float x1, float y1, float x2, float y2);
     Status FillPath(const Brush* brush, const GraphicsPath* path);
     Status DrawPath(const Pen* pen, const GraphicsPath* path);
@@ -101,11 +104,28 @@ public:
 
 private:
     Status Record(Status status);
-    Status Ready();
+    Status Ready();   // InvalidParameter, recorded, when the bitmap was unusable
     Status DrawScaled(Bitmap* image, const RectF& dest, const RectF& src);
+
+    // The platform's part of the calls above, reached with a context once the shared code has
+    // checked the arguments and kept the new state.
+    Status ApplySmoothingMode();
+    Status ApplyTextRenderingHint();
+    Status ApplyTransform(const Matrix& matrix);
+    Status ApplyClip();
+    Size TargetSize() const;
+    Status PaintScaled(Bitmap& image, const RectF& dest, const RectF& src);
+    Status PaintText(std::string_view text, const Font& font, const RectF& layoutRect, const StringFormat* format,
+                     const Brush& brush);
+    Status MeasureText(const std::string& text, const Font& font, const RectF& layoutRect, const StringFormat* format,
+                       RectF& box, int& lines);
+    // Whether DrawString keeps its text inside the layout rectangle.
+    static bool ClipsText(const StringFormat* format, const RectF& layoutRect);
 
     std::unique_ptr<Detail::Context> context;   // null when the bitmap was unusable
     Matrix transform;
+    bool hasClip = false;
+    Rect clip;   // in pixels, meaningful when hasClip
     SmoothingMode smoothingMode = SmoothingModeDefault;
     TextRenderingHint textHint = TextRenderingHintSystemDefault;
     InterpolationMode interpolationMode = InterpolationModeDefault;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A path's figures and points, the same on every platform; what it covers (bounds, the
-// point-inside test) is in cairo/GraphicsPathArea.cpp or gdiplus/GraphicsPathArea.cpp.
+// A path's figures and points, the same on every platform; what it covers (the bounds GetBounds
+// asks for, the point-inside test) is in cairo/GraphicsPathArea.cpp or
+// gdiplus/GraphicsPathArea.cpp.
 
 #include "gfx/GraphicsPath.h"
 
@@ -135,6 +136,20 @@ Status GraphicsPath::Transform(const Matrix* matrix) {
     if (!points.empty())
         matrix->TransformPoints(points.data(), static_cast<int>(points.size()));
     Changed();
+    return Ok;
+}
+
+Status GraphicsPath::GetBounds(Rect* bounds, const Matrix* matrix, const Pen*) const {
+    if (!bounds)
+        return Record(InvalidParameter);
+    *bounds = BoundsInPixels(matrix);
+    return Ok;
+}
+
+Status GraphicsPath::GetBounds(RectF* bounds, const Matrix* matrix, const Pen*) const {
+    if (!bounds)
+        return Record(InvalidParameter);
+    *bounds = BoundsInWorld(matrix);
     return Ok;
 }
 

@@ -77,6 +77,9 @@ private:
     void Changed();
     void BeginSegment(const PointF& first);
     Status Record(Status status) const;
+    // Per platform, what GetBounds answers: whole pixels and world coordinates.
+    Rect BoundsInPixels(const Matrix* matrix) const;
+    RectF BoundsInWorld(const Matrix* matrix) const;
 
     FillMode fillMode;
     std::vector<PointF> points;

@@ -69,8 +69,6 @@ public:
     PangoLayout* Layout();
 
     bool textOptionsApplied = false;   // the layout's font options follow the text hint
-    bool hasClip = false;
-    Rect clip;   // in pixels, meaningful when hasClip
 
 private:
     ContextPtr cairo;

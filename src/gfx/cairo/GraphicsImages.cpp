@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Graphics: drawing bitmaps at a point or scaled into a rectangle.
+// Graphics: drawing a bitmap at a point, and the scaled drawing that the checked overloads of
+// gfx/GraphicsImages.cpp end in.
 
 #include "gfx/Graphics.h"
 
@@ -47,38 +48,8 @@ Status Graphics::DrawImage(Bitmap* image, int x, int y) {
     return Ok;
 }
 
-Status Graphics::DrawImage(Bitmap* image, float x, float y) {
-    const Detail::SurfaceHolder* surface = Detail::Access::Surface(image);
-    if (!surface)
-        return Record(InvalidParameter);
-    return DrawImage(image, RectF(x, y, float(surface->Width()), float(surface->Height())));
-}
-
-Status Graphics::DrawImage(Bitmap* image, const Rect& dest) { return DrawImage(image, RectF(dest)); }
-
-Status Graphics::DrawImage(Bitmap* image, int x, int y, int width, int height) {
-    return DrawImage(image, RectF(Rect(x, y, width, height)));
-}
-
-Status Graphics::DrawImage(Bitmap* image, const RectF& dest) {
-    const Detail::SurfaceHolder* s = Detail::Access::Surface(image);
-    if (!s)
-        return Record(InvalidParameter);
-    return DrawScaled(image, dest, RectF(0.0f, 0.0f, float(s->Width()), float(s->Height())));
-}
-
-Status Graphics::DrawImage(Bitmap* image, const Rect& dest, int srcX, int srcY, int srcWidth, int srcHeight, Unit) {
-    return DrawScaled(image, RectF(dest), RectF(Rect(srcX, srcY, srcWidth, srcHeight)));
-}
-
-Status Graphics::DrawScaled(Bitmap* image, const RectF& dest, const RectF& src) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    const Detail::SurfaceHolder* surface = Detail::Access::Surface(image);
-    if (!surface || src.Width <= 0.0f || src.Height <= 0.0f)
-        return Record(InvalidParameter);
-    if (dest.Width == 0.0f || dest.Height == 0.0f)
-        return Ok;
+Status Graphics::PaintScaled(Bitmap& image, const RectF& dest, const RectF& src) {
+    const Detail::SurfaceHolder* surface = Detail::Access::Surface(&image);
     cairo_t* cr = context->Get();
     Detail::PatternPtr pattern(cairo_pattern_create_for_surface(surface->Get()));
     // Pattern space is image pixels: p = src + (u - dest) * src size / dest size.

@@ -109,21 +109,15 @@ GraphicsPath::GraphicsPath(FillMode fillMode) : fillMode(fillMode) {}
 
 GraphicsPath::~GraphicsPath() = default;
 
-Status GraphicsPath::GetBounds(Rect* bounds, const Matrix* matrix, const Pen*) const {
-    if (!bounds)
-        return Record(InvalidParameter);
-    *bounds = PixelBounds(ExtentsUnder(points, types, matrix));
-    return Ok;
+Rect GraphicsPath::BoundsInPixels(const Matrix* matrix) const {
+    return PixelBounds(ExtentsUnder(points, types, matrix));
 }
 
-Status GraphicsPath::GetBounds(RectF* bounds, const Matrix* matrix, const Pen*) const {
-    if (!bounds)
-        return Record(InvalidParameter);
+RectF GraphicsPath::BoundsInWorld(const Matrix* matrix) const {
     const Extents ext = ExtentsUnder(points, types, matrix);
-    *bounds = ext.Empty()
-                  ? RectF()
-                  : RectF(float(ext.minX), float(ext.minY), float(ext.maxX - ext.minX), float(ext.maxY - ext.minY));
-    return Ok;
+    return ext.Empty()
+               ? RectF()
+               : RectF(float(ext.minX), float(ext.minY), float(ext.maxX - ext.minX), float(ext.maxY - ext.minY));
 }
 
 bool GraphicsPath::IsVisible(int x, int y) const {

@@ -22,9 +22,7 @@ Status Graphics::Clear(const Color& color) {
 }
 
 Status Graphics::FillRectangle(const Brush* brush, const RectF& rect) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    if (!brush)
+    if (!context || !brush)
         return Record(InvalidParameter);
     cairo_t* cr = context->Get();
     if (!Detail::SetSourceBrush(cr, brush))
@@ -67,9 +65,7 @@ Status StrokeCurrentPath(cairo_t* cr, const Pen* pen, const Matrix& transform) {
 }   // namespace
 
 Status Graphics::DrawRectangle(const Pen* pen, const RectF& rect) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    if (!pen)
+    if (!context || !pen)
         return Record(InvalidParameter);
     cairo_t* cr = context->Get();
     cairo_new_path(cr);
@@ -77,14 +73,8 @@ Status Graphics::DrawRectangle(const Pen* pen, const RectF& rect) {
     return StrokeCurrentPath(cr, pen, transform);
 }
 
-Status Graphics::DrawLine(const Pen* pen, int x1, int y1, int x2, int y2) {
-    return DrawLine(pen, float(x1), float(y1), float(x2), float(y2));
-}
-
 Status Graphics::DrawLine(const Pen* pen, float x1, float y1, float x2, float y2) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    if (!pen)
+    if (!context || !pen)
         return Record(InvalidParameter);
     cairo_t* cr = context->Get();
     cairo_new_path(cr);
@@ -94,9 +84,7 @@ Status Graphics::DrawLine(const Pen* pen, float x1, float y1, float x2, float y2
 }
 
 Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    if (!brush || !path)
+    if (!context || !brush || !path)
         return Record(InvalidParameter);
     cairo_t* cr = context->Get();
     if (!Detail::SetSourceBrush(cr, brush))
@@ -109,9 +97,7 @@ Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path) {
 }
 
 Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    if (!pen || !path)
+    if (!context || !pen || !path)
         return Record(InvalidParameter);
     cairo_t* cr = context->Get();
     Detail::AppendPath(cr, *path);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Graphics: laying out, drawing and measuring text with pango.
+// Graphics: laying out, drawing and measuring text with pango, for the checked calls of
+// gfx/GraphicsText.cpp.
 
 #include "gfx/Graphics.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "gfx/Font.h"
 #include "gfx/StringFormat.h"
@@ -84,30 +84,16 @@ PangoLayout* PrepareLayout(Detail::Context& context, TextRenderingHint hint, con
 
 }   // namespace
 
-Status Graphics::DrawString(const std::string& text, const Font* font, const RectF& layoutRect,
-                            const StringFormat* format, const Brush* brush) {
-    return DrawString(text.data(), int(text.size()), font, layoutRect, format, brush);
-}
-
-Status Graphics::DrawString(const char* text, int length, const Font* font, const RectF& layoutRect,
-                            const StringFormat* format, const Brush* brush) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    if (!text || !font || !brush)
-        return Record(InvalidParameter);
-    if (length < 0)
-        length = int(std::strlen(text));
-    if (length == 0)
-        return Ok;
+Status Graphics::PaintText(std::string_view text, const Font& font, const RectF& layoutRect, const StringFormat* format,
+                           const Brush& brush) {
     cairo_t* cr = context->Get();
     TextPlacement placement;
-    PangoLayout* layout = PrepareLayout(*context, textHint, text, length, font, layoutRect, format, placement);
-    if (!Detail::SetSourceBrush(cr, brush))
-        return Record(InvalidParameter);
-    const bool clip = !(format && (format->GetFormatFlags() & StringFormatFlagsNoClip)) && layoutRect.Width > 0.0f &&
-                      layoutRect.Height > 0.0f;
+    PangoLayout* layout =
+        PrepareLayout(*context, textHint, text.data(), int(text.size()), &font, layoutRect, format, placement);
+    if (!Detail::SetSourceBrush(cr, &brush))
+        return InvalidParameter;
     cairo_save(cr);
-    if (clip) {
+    if (ClipsText(format, layoutRect)) {
         cairo_new_path(cr);
         cairo_rectangle(cr, layoutRect.X, layoutRect.Y, layoutRect.Width, layoutRect.Height);
         cairo_clip(cr);
@@ -119,18 +105,12 @@ Status Graphics::DrawString(const char* text, int length, const Font* font, cons
     return Ok;
 }
 
-Status Graphics::MeasureString(const std::string& text, const Font* font, const RectF& layoutRect,
-                               const StringFormat* format, RectF* boundingBox, int* linesFilled) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    if (!font || !boundingBox)
-        return Record(InvalidParameter);
+Status Graphics::MeasureText(const std::string& text, const Font& font, const RectF& layoutRect,
+                             const StringFormat* format, RectF& box, int& lines) {
     TextPlacement p;
-    PrepareLayout(*context, textHint, text.data(), int(text.size()), font, layoutRect, format, p);
-    *boundingBox =
-        RectF(float(p.x + p.logical.x), float(p.y + p.logical.y), float(p.logical.width), float(p.logical.height));
-    if (linesFilled)
-        *linesFilled = text.empty() ? 0 : p.lines;
+    PrepareLayout(*context, textHint, text.data(), int(text.size()), &font, layoutRect, format, p);
+    box = RectF(float(p.x + p.logical.x), float(p.y + p.logical.y), float(p.logical.width), float(p.logical.height));
+    lines = p.lines;
     return Ok;
 }
 

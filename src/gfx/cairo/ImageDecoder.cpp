@@ -31,33 +31,6 @@ struct FileCloser {
 };
 using SdlSurfacePtr = UniqueHandle<SDL_Surface, SDL_FreeSurface>;
 
-Status ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    // Non-blocking, and plain files only: a FIFO named like a picture would otherwise hold the
-    // opening until some writer came.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return FileNotFound;
-    struct stat info {};
-    std::FILE* stream = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(fd, "rb") : nullptr;
-    if (!stream) {
-        close(fd);
-        return FileNotFound;
-    }
-    std::unique_ptr<std::FILE, FileCloser> file(stream);
-    if (std::fseek(file.get(), 0, SEEK_END) != 0)
-        return GenericError;
-    const long size = std::ftell(file.get());
-    if (size < 0)
-        return GenericError;
-    if (size > kMaxFileBytes)
-        return OutOfMemory;
-    std::rewind(file.get());
-    bytes.resize(size_t(size));
-    if (size > 0 && std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        return GenericError;
-    return Ok;
-}
-
 // ---- JPEG, through libjpeg's own interface: unlike TurboJPEG's, it names every warning, so a
 // warning after which nothing of the picture is missing can be told from lost data.
 
@@ -125,18 +98,6 @@ void ReportTo(JpegDecode& d) {
     d.info.err = jpeg_std_error(&d.errors.manager);
     d.errors.manager.error_exit = OnJpegError;
     d.errors.manager.emit_message = OnJpegMessage;
-}
-
-// Reads the header alone, for the picture's size; false when it is refused, with the reason in
-// d.errors.status.
-bool RunJpegHeader(JpegDecode& d, const std::vector<uint8_t>& bytes) {
-    ReportTo(d);
-    if (setjmp(d.errors.jump))
-        return false;
-    jpeg_create_decompress(&d.info);
-    jpeg_mem_src(&d.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&d.info, TRUE);
-    return (d.info.image_width > 0 && d.info.image_height > 0) || Refuse(d, UnknownImageFormat);
 }
 
 // Decodes into d.surface; false when the picture is refused, with the reason in
@@ -253,17 +214,30 @@ Status DecodeWithSdl(const std::vector<uint8_t>& bytes, PictureFormat format, Su
 
 }   // namespace
 
-Status ReadJpegFileSize(const std::string& path, Size& size) {
-    std::vector<uint8_t> bytes;
-    const Status read = ReadWholeFile(path, bytes);
-    if (read != Ok)
-        return read;
-    if (!IsJpeg(bytes))
-        return UnknownImageFormat;
-    JpegDecode header;
-    if (!RunJpegHeader(header, bytes))
-        return header.errors.status;
-    size = Size(static_cast<int>(header.info.image_width), static_cast<int>(header.info.image_height));
+Status ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    // Non-blocking, and plain files only: a FIFO named like a picture would otherwise hold the
+    // opening until some writer came.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return FileNotFound;
+    struct stat info {};
+    std::FILE* stream = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(fd, "rb") : nullptr;
+    if (!stream) {
+        close(fd);
+        return FileNotFound;
+    }
+    std::unique_ptr<std::FILE, FileCloser> file(stream);
+    if (std::fseek(file.get(), 0, SEEK_END) != 0)
+        return GenericError;
+    const long size = std::ftell(file.get());
+    if (size < 0)
+        return GenericError;
+    if (size > kMaxFileBytes)
+        return OutOfMemory;
+    std::rewind(file.get());
+    bytes.resize(size_t(size));
+    if (size > 0 && std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+        return GenericError;
     return Ok;
 }
 

@@ -15,8 +15,4 @@ namespace Gdiplus::Detail {
 // warnings is shown; one whose data ends early or cannot be decoded is refused.
 Status DecodeImageFile(const std::string& path, const Size& atLeast, SurfacePtr& out);
 
-// A JPEG file's width and height from its header, without decoding its pixels.
-// UnknownImageFormat for anything that is not a JPEG with a readable header.
-Status ReadJpegFileSize(const std::string& path, Size& size);
-
 }   // namespace Gdiplus::Detail

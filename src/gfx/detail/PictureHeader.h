@@ -5,6 +5,7 @@
 // and sound enough to hand to one, so that every platform refuses the same hostile files.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "gfx/GdiplusTypes.h"
@@ -24,6 +25,10 @@ constexpr int64_t kDecodeBudget = int64_t(256) << 20;
 // Each progressive JPEG scan is a pass over all of the picture's coefficients; pictures from
 // real encoders have about ten, so a file with hundreds only costs time.
 constexpr int kMaxJpegScans = 100;
+
+// The whole file, implemented by each platform's decoder: FileNotFound for anything but a plain
+// file (a folder, a FIFO, a device), OutOfMemory for one larger than kMaxFileBytes.
+Status ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 
 enum class PictureFormat { Unknown, Jpeg, Png, Gif, Bmp, Tiff, WebP };
 

@@ -1,44 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A font as a GDI+ font; its family, size and status are in gfx/Font.cpp.
+
 #include "gfx/Font.h"
 
 #include "foundation/windows/WideText.h"
-#include "gfx/FontFamily.h"
 #include "gfx/gdiplus/GdiplusDetail.h"
 
 namespace Gdiplus {
 
 const Detail::FontDescription& Detail::Access::Description(const Font& font) { return *font.description; }
 
-Font::Font(const FontFamily* family, float emSize, int style, Unit unit)
-    : familyName(family ? family->GetFamilyName() : std::string()), emSize(emSize), style(style), unit(unit) {
-    if (!family || !family->IsAvailable())
-        status = FontFamilyNotFound;
-    Build(status == Ok ? familyName : FontFamily::GenericSansSerif()->GetFamilyName());
-}
-
-Font::Font(const std::string& familyName, float emSize, int style, Unit unit)
-    : familyName(familyName), emSize(emSize), style(style), unit(unit) {
-    const FontFamily family(familyName);
-    if (!family.IsAvailable())
-        status = FontFamilyNotFound;
-    Build(status == Ok ? familyName : FontFamily::GenericSansSerif()->GetFamilyName());
-}
-
-Font::~Font() = default;
-
-float Font::GetPixelSize() const { return unit == UnitPoint ? emSize * 96.0f / 72.0f : emSize; }
-
-void Font::Build(const std::string& family) {
-    if (!(emSize > 0.0f) && status == Ok)
-        status = InvalidParameter;
-    GdipFlat::GpFontFamily* found = nullptr;
+Font::Font(std::string familyName, float emSize, int style, Unit unit, Status found)
+    : familyName(std::move(familyName)), emSize(emSize), style(style), unit(unit), status(found) {
+    GdipFlat::GpFontFamily* drawn = nullptr;
     if (Detail::GdiplusReady()) {
-        const std::wstring wide = WideText::Widen(family);
+        const std::wstring wide = WideText::Widen(DrawnFamily());
         // The generic family stands in when even the fallback's name is not found.
-        if (GdipFlat::GdipCreateFontFamilyFromName(wide.c_str(), nullptr, &found) != Ok || !found)
-            GdipFlat::GdipGetGenericFontFamilySansSerif(&found);
+        if (GdipFlat::GdipCreateFontFamilyFromName(wide.c_str(), nullptr, &drawn) != Ok || !drawn)
+            GdipFlat::GdipGetGenericFontFamilySansSerif(&drawn);
     }
-    const Detail::FontFamilyPtr fontFamily(found);
+    const Detail::FontFamilyPtr fontFamily(drawn);
     // In pixels, at the size the other platform takes points at (96 per inch), whatever the
     // resolution of the bitmap drawn on.
     GdipFlat::GpFont* created = nullptr;
@@ -47,5 +28,7 @@ void Font::Build(const std::string& family) {
                                  &created);
     description = std::make_unique<Detail::FontDescription>(Detail::FontPtr(created));
 }
+
+Font::~Font() = default;
 
 }   // namespace Gdiplus

@@ -96,21 +96,6 @@ MatrixPtr ToGdiplus(const Matrix& matrix) {
     return MatrixPtr(created);
 }
 
-Status ApplyClip(const Context& context, const Matrix& transform) {
-    GdipFlat::GpGraphics* g = context.Get();
-    // GDI+ takes a clip in world coordinates and keeps it in pixels: under the identity it is
-    // exactly these pixels.
-    GdipFlat::GdipResetWorldTransform(g);
-    const Rect& clip = context.clip;
-    const Status status =
-        context.hasClip ? GdipFlat::GdipSetClipRectI(g, clip.X, clip.Y, clip.Width, clip.Height, CombineModeReplace)
-                        : GdipFlat::GdipResetClip(g);
-    const MatrixPtr world = ToGdiplus(transform);
-    if (world)
-        GdipFlat::GdipSetWorldTransform(g, world.get());
-    return status;
-}
-
 namespace {
 
 float Distance(const PointF& a, const PointF& b) {

@@ -122,8 +122,6 @@ public:
 
     const int width;   // the bitmap's
     const int height;
-    bool hasClip = false;
-    Rect clip;   // in pixels, meaningful when hasClip
 
 private:
     // Marks the target as being drawn into for the context's life; declared before the graphics,
@@ -142,9 +140,6 @@ private:
     WritingScope writing;
     GraphicsPtr graphics;
 };
-
-// Gives GDI+ the context's clip again, in pixels, and then the world transform.
-Status ApplyClip(const Context& context, const Matrix& transform);
 
 // The pixels a fill of a path paints, rasterised once by GDI+ for the integer point-inside test:
 // one bit per pixel of the bounds, row by row. A path too large for that keeps its GDI+ shape

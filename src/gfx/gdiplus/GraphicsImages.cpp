@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Graphics: drawing bitmaps at a point or scaled into a rectangle.
+// Graphics: drawing a bitmap at a point, and the scaled drawing that the checked overloads of
+// gfx/GraphicsImages.cpp end in.
 
 #include "gfx/Graphics.h"
 
@@ -27,38 +28,8 @@ Status Graphics::DrawImage(Bitmap* image, int x, int y) {
     return DrawImage(image, RectF(Rect(x, y, surface->Width(), surface->Height())));
 }
 
-Status Graphics::DrawImage(Bitmap* image, float x, float y) {
-    const Detail::SurfaceHolder* surface = Detail::Access::Surface(image);
-    if (!surface)
-        return Record(InvalidParameter);
-    return DrawImage(image, RectF(x, y, float(surface->Width()), float(surface->Height())));
-}
-
-Status Graphics::DrawImage(Bitmap* image, const Rect& dest) { return DrawImage(image, RectF(dest)); }
-
-Status Graphics::DrawImage(Bitmap* image, int x, int y, int width, int height) {
-    return DrawImage(image, RectF(Rect(x, y, width, height)));
-}
-
-Status Graphics::DrawImage(Bitmap* image, const RectF& dest) {
-    const Detail::SurfaceHolder* s = Detail::Access::Surface(image);
-    if (!s)
-        return Record(InvalidParameter);
-    return DrawScaled(image, dest, RectF(0.0f, 0.0f, float(s->Width()), float(s->Height())));
-}
-
-Status Graphics::DrawImage(Bitmap* image, const Rect& dest, int srcX, int srcY, int srcWidth, int srcHeight, Unit) {
-    return DrawScaled(image, RectF(dest), RectF(Rect(srcX, srcY, srcWidth, srcHeight)));
-}
-
-Status Graphics::DrawScaled(Bitmap* image, const RectF& dest, const RectF& src) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    const Detail::SurfaceHolder* surface = Detail::Access::Surface(image);
-    if (!surface || src.Width <= 0.0f || src.Height <= 0.0f)
-        return Record(InvalidParameter);
-    if (dest.Width == 0.0f || dest.Height == 0.0f)
-        return Ok;
+Status Graphics::PaintScaled(Bitmap& image, const RectF& dest, const RectF& src) {
+    const Detail::SurfaceHolder* surface = Detail::Access::Surface(&image);
     GdipFlat::GpGraphics* g = context->Get();
     // Unscaled at whole pixels the image is an exact copy; otherwise it is resampled with the
     // graphics' interpolation mode.
@@ -71,9 +42,8 @@ Status Graphics::DrawScaled(Bitmap* image, const RectF& dest, const RectF& src) 
     const Detail::ImageAttributesPtr edges(created);
     if (edges)
         GdipFlat::GdipSetImageAttributesWrapMode(edges.get(), WrapModeTileFlipXY, 0, FALSE);
-    return Record(GdipFlat::GdipDrawImageRectRect(g, surface->Get(), dest.X, dest.Y, dest.Width, dest.Height, src.X,
-                                                  src.Y, src.Width, src.Height, UnitPixel, edges.get(), nullptr,
-                                                  nullptr));
+    return GdipFlat::GdipDrawImageRectRect(g, surface->Get(), dest.X, dest.Y, dest.Width, dest.Height, src.X, src.Y,
+                                           src.Width, src.Height, UnitPixel, edges.get(), nullptr, nullptr);
 }
 
 }   // namespace Gdiplus

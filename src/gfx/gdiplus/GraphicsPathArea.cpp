@@ -74,27 +74,19 @@ GraphicsPath::GraphicsPath(FillMode fillMode) : fillMode(fillMode) {}
 
 GraphicsPath::~GraphicsPath() = default;
 
-Status GraphicsPath::GetBounds(Rect* bounds, const Matrix* matrix, const Pen*) const {
-    if (!bounds)
-        return Record(InvalidParameter);
+Rect GraphicsPath::BoundsInPixels(const Matrix* matrix) const {
     GdipFlat::GpRectF world{};
-    if (!WorldBounds(*this, matrix, world)) {
-        *bounds = Rect();
-        return Ok;
-    }
+    if (!WorldBounds(*this, matrix, world))
+        return Rect();
     // Widened to whole pixels, so that every pixel a fill paints lies inside.
     const int left = int(std::floor(world.X)), top = int(std::floor(world.Y));
     const int right = int(std::ceil(world.X + world.Width)), bottom = int(std::ceil(world.Y + world.Height));
-    *bounds = Rect(left, top, right - left, bottom - top);
-    return Ok;
+    return Rect(left, top, right - left, bottom - top);
 }
 
-Status GraphicsPath::GetBounds(RectF* bounds, const Matrix* matrix, const Pen*) const {
-    if (!bounds)
-        return Record(InvalidParameter);
+RectF GraphicsPath::BoundsInWorld(const Matrix* matrix) const {
     GdipFlat::GpRectF world{};
-    *bounds = WorldBounds(*this, matrix, world) ? RectF(world.X, world.Y, world.Width, world.Height) : RectF();
-    return Ok;
+    return WorldBounds(*this, matrix, world) ? RectF(world.X, world.Y, world.Width, world.Height) : RectF();
 }
 
 bool GraphicsPath::IsVisible(int x, int y) const {

@@ -29,9 +29,7 @@ Status Graphics::Clear(const Color& color) {
 }
 
 Status Graphics::FillRectangle(const Brush* brush, const RectF& rect) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    if (!brush)
+    if (!context || !brush)
         return Record(InvalidParameter);
     const Detail::BrushFor fill(brush);
     if (!fill.Get())
@@ -41,35 +39,23 @@ Status Graphics::FillRectangle(const Brush* brush, const RectF& rect) {
 }
 
 Status Graphics::DrawRectangle(const Pen* pen, const RectF& rect) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    if (!pen)
+    if (!context || !pen)
         return Record(InvalidParameter);
     const Detail::PenPtr stroke = Detail::PenFor(*pen);
-    if (!stroke)
-        return Record(OutOfMemory);
-    return Record(GdipFlat::GdipDrawRectangle(context->Get(), stroke.get(), rect.X, rect.Y, rect.Width, rect.Height));
-}
-
-Status Graphics::DrawLine(const Pen* pen, int x1, int y1, int x2, int y2) {
-    return DrawLine(pen, float(x1), float(y1), float(x2), float(y2));
+    return Record(
+        stroke ? GdipFlat::GdipDrawRectangle(context->Get(), stroke.get(), rect.X, rect.Y, rect.Width, rect.Height)
+               : OutOfMemory);
 }
 
 Status Graphics::DrawLine(const Pen* pen, float x1, float y1, float x2, float y2) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    if (!pen)
+    if (!context || !pen)
         return Record(InvalidParameter);
     const Detail::PenPtr stroke = Detail::PenFor(*pen);
-    if (!stroke)
-        return Record(OutOfMemory);
-    return Record(GdipFlat::GdipDrawLine(context->Get(), stroke.get(), x1, y1, x2, y2));
+    return Record(stroke ? GdipFlat::GdipDrawLine(context->Get(), stroke.get(), x1, y1, x2, y2) : OutOfMemory);
 }
 
 Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    if (!brush || !path)
+    if (!context || !brush || !path)
         return Record(InvalidParameter);
     const Detail::BrushFor fill(brush);
     if (!fill.Get())
@@ -84,9 +70,7 @@ Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path) {
 }
 
 Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    if (!pen || !path)
+    if (!context || !pen || !path)
         return Record(InvalidParameter);
     if (path->GetPointCount() == 0)
         return Ok;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Graphics: laying out, drawing and measuring text with GDI+.
+// Graphics: laying out, drawing and measuring text with GDI+, for the checked calls of
+// gfx/GraphicsText.cpp.
 
 #include "gfx/Graphics.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "foundation/windows/WideText.h"
 #include "gfx/Font.h"
@@ -60,62 +60,43 @@ Status Place(GdipFlat::GpGraphics* graphics, const std::wstring& text, const Gdi
 
 }   // namespace
 
-Status Graphics::DrawString(const std::string& text, const Font* font, const RectF& layoutRect,
-                            const StringFormat* format, const Brush* brush) {
-    return DrawString(text.data(), int(text.size()), font, layoutRect, format, brush);
-}
-
-Status Graphics::DrawString(const char* text, int length, const Font* font, const RectF& layoutRect,
-                            const StringFormat* format, const Brush* brush) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    if (!text || !font || !brush)
-        return Record(InvalidParameter);
-    if (length < 0)
-        length = int(std::strlen(text));
-    if (length == 0)
-        return Ok;
-    const GdipFlat::GpFont* gpFont = Detail::Access::Description(*font).Get();
-    const Detail::BrushFor fill(brush);
+Status Graphics::PaintText(std::string_view text, const Font& font, const RectF& layoutRect, const StringFormat* format,
+                           const Brush& brush) {
+    const GdipFlat::GpFont* gpFont = Detail::Access::Description(font).Get();
+    const Detail::BrushFor fill(&brush);
     const Detail::StringFormatPtr gpFormat = FormatFor(format);
     if (!gpFont || !fill.Get() || !gpFormat)
-        return Record(InvalidParameter);
+        return InvalidParameter;
     // Bytes that are not UTF-8 are shown as replacement characters rather than refused.
-    const std::wstring wide = WideText::Widen(std::string_view(text, size_t(length)));
+    const std::wstring wide = WideText::Widen(text);
     GdipFlat::GpGraphics* g = context->Get();
     TextPlacement placement;
     const Status placed = Place(g, wide, gpFont, layoutRect, format, gpFormat.get(), placement);
     if (placed != Ok)
-        return Record(placed);
-    const bool clip = !(format && (format->GetFormatFlags() & StringFormatFlagsNoClip)) && layoutRect.Width > 0.0f &&
-                      layoutRect.Height > 0.0f;
+        return placed;
+    const bool clip = ClipsText(format, layoutRect);
     if (clip)
         GdipFlat::GdipSetClipRect(g, layoutRect.X, layoutRect.Y, layoutRect.Width, layoutRect.Height,
                                   CombineModeIntersect);
     const Status drawn = GdipFlat::GdipDrawString(g, wide.c_str(), int(wide.size()), gpFont, &placement.layout,
                                                   gpFormat.get(), fill.Get());
     if (clip)
-        Detail::ApplyClip(*context, transform);
-    return Record(drawn);
+        ApplyClip();
+    return drawn;
 }
 
-Status Graphics::MeasureString(const std::string& text, const Font* font, const RectF& layoutRect,
-                               const StringFormat* format, RectF* boundingBox, int* linesFilled) {
-    if (Ready() != Ok)
-        return InvalidParameter;
-    if (!font || !boundingBox)
-        return Record(InvalidParameter);
-    const GdipFlat::GpFont* gpFont = Detail::Access::Description(*font).Get();
+Status Graphics::MeasureText(const std::string& text, const Font& font, const RectF& layoutRect,
+                             const StringFormat* format, RectF& box, int& lines) {
+    const GdipFlat::GpFont* gpFont = Detail::Access::Description(font).Get();
     const Detail::StringFormatPtr gpFormat = FormatFor(format);
     if (!gpFont || !gpFormat)
-        return Record(InvalidParameter);
+        return InvalidParameter;
     TextPlacement p;
     const Status placed = Place(context->Get(), WideText::Widen(text), gpFont, layoutRect, format, gpFormat.get(), p);
     if (placed != Ok)
-        return Record(placed);
-    *boundingBox = RectF(p.bounds.X, p.bounds.Y, p.bounds.Width, p.bounds.Height);
-    if (linesFilled)
-        *linesFilled = text.empty() ? 0 : p.lines;
+        return placed;
+    box = RectF(p.bounds.X, p.bounds.Y, p.bounds.Width, p.bounds.Height);
+    lines = p.lines;
     return Ok;
 }
 

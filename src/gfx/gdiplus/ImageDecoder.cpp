@@ -22,33 +22,6 @@ struct ReleaseStream {
 };
 using StreamPtr = std::unique_ptr<IStream, ReleaseStream>;
 
-Status ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    const std::wstring wide = WideText::WidePath(path);
-    // A folder cannot be opened without backup semantics; devices, pipes and consoles open but
-    // are no disk file, and reading one could wait for ever.
-    HANDLE opened = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (opened == INVALID_HANDLE_VALUE)
-        return FileNotFound;
-    const FilePtr file(opened);
-    if (GetFileType(opened) != FILE_TYPE_DISK)
-        return FileNotFound;
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(opened, &size))
-        return GenericError;
-    if (size.QuadPart > kMaxFileBytes)
-        return OutOfMemory;
-    bytes.resize(size_t(size.QuadPart));
-    size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD read = 0;
-        if (!ReadFile(opened, bytes.data() + done, DWORD(bytes.size() - done), &read, nullptr) || read == 0)
-            return GenericError;
-        done += read;
-    }
-    return Ok;
-}
-
 // Copies the decoded picture into a bitmap of our own, converted to premultiplied ARGB by GDI+
 // straight into its memory.
 Status CopyWhole(GdipFlat::GpBitmap* decoded, int width, int height, std::unique_ptr<SurfaceHolder>& out) {
@@ -101,15 +74,30 @@ Status CopyReduced(GdipFlat::GpBitmap* decoded, int fromWidth, int fromHeight, i
 
 }   // namespace
 
-Status ReadJpegFileSize(const std::string& path, Size& size) {
-    std::vector<uint8_t> bytes;
-    const Status read = ReadWholeFile(path, bytes);
-    if (read != Ok)
-        return read;
-    JpegFrame frame;
-    if (!ReadJpegFrame(bytes, frame))
-        return UnknownImageFormat;
-    size = Size(int(frame.width), int(frame.height));
+Status ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    const std::wstring wide = WideText::WidePath(path);
+    // A folder cannot be opened without backup semantics; devices, pipes and consoles open but
+    // are no disk file, and reading one could wait for ever.
+    HANDLE opened = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE)
+        return FileNotFound;
+    const FilePtr file(opened);
+    if (GetFileType(opened) != FILE_TYPE_DISK)
+        return FileNotFound;
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(opened, &size))
+        return GenericError;
+    if (size.QuadPart > kMaxFileBytes)
+        return OutOfMemory;
+    bytes.resize(size_t(size.QuadPart));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD read = 0;
+        if (!ReadFile(opened, bytes.data() + done, DWORD(bytes.size() - done), &read, nullptr) || read == 0)
+            return GenericError;
+        done += read;
+    }
     return Ok;
 }
 

@@ -17,8 +17,4 @@ namespace Gdiplus::Detail {
 // reduced decode would give.
 Status DecodeImageFile(const std::string& path, const Size& atLeast, std::unique_ptr<SurfaceHolder>& out);
 
-// A JPEG file's width and height from its header, without decoding its pixels.
-// UnknownImageFormat for anything that is not a JPEG with a readable header.
-Status ReadJpegFileSize(const std::string& path, Size& size);
-
 }   // namespace Gdiplus::Detail

@@ -5,32 +5,6 @@
 
 #include "platform/windows/Win32Calls.h"
 
-namespace {
-
-MSG FromMessage(const Win32::Message& m) {
-    MSG msg;
-    msg.hwnd = m.window;
-    msg.message = m.message;
-    msg.wParam = m.wParam;
-    msg.lParam = m.lParam;
-    msg.time = m.time;
-    msg.pt = POINT{m.point.x, m.point.y};
-    return msg;
-}
-
-Win32::Message ToMessage(const MSG& msg) {
-    Win32::Message m;
-    m.window = msg.hwnd;
-    m.message = msg.message;
-    m.wParam = msg.wParam;
-    m.lParam = msg.lParam;
-    m.time = msg.time;
-    m.point = Win32::Point{msg.pt.x, msg.pt.y};
-    return m;
-}
-
-}   // namespace
-
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return Win32::Send(window, message, wParam, lParam);
 }
@@ -44,7 +18,7 @@ void PostQuitMessage(int exitCode) { Win32::PostQuit(exitCode); }
 bool GetMessage(MSG& msg) {
     Win32::Message taken;
     const bool more = Win32::Take(taken);
-    msg = FromMessage(taken);
+    msg = Win32::ToMsg<MSG>(taken);
     return more;
 }
 
@@ -52,13 +26,13 @@ bool PeekMessage(MSG& msg, UINT removeFlags) {
     Win32::Message seen;
     if (!Win32::Look(seen, removeFlags))
         return false;
-    msg = FromMessage(seen);
+    msg = Win32::ToMsg<MSG>(seen);
     return true;
 }
 
-bool TranslateMessage(const MSG& msg) { return Win32::Translate(ToMessage(msg)); }
+bool TranslateMessage(const MSG& msg) { return Win32::Translate(Win32::FromMsg(msg)); }
 
-LRESULT DispatchMessage(const MSG& msg) { return Win32::Dispatch(ToMessage(msg)); }
+LRESULT DispatchMessage(const MSG& msg) { return Win32::Dispatch(Win32::FromMsg(msg)); }
 
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapseMs) { return Win32::StartTimer(window, id, elapseMs); }
 

@@ -35,6 +35,23 @@ struct Message {
     Point point;
 };
 
+// Our MSG and the system's have the same fields under the same names, so one conversion serves
+// both sides of Message.
+template <typename Msg>
+Msg ToMsg(const Message& m) {
+    return Msg{.hwnd = m.window,
+               .message = m.message,
+               .wParam = m.wParam,
+               .lParam = m.lParam,
+               .time = m.time,
+               .pt = {m.point.x, m.point.y}};
+}
+
+template <typename Msg>
+Message FromMsg(const Msg& msg) {
+    return Message{msg.hwnd, msg.message, msg.wParam, msg.lParam, msg.time, Point{msg.pt.x, msg.pt.y}};
+}
+
 // What the system hands to WM_CREATE, for our side to rebuild as our own structure.
 struct CreateData {
     void* createParams = nullptr;

@@ -29,16 +29,9 @@ LRESULT CALLBACK ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_CREATE) {
         const auto& create = *reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        Win32::CreateData data;
-        data.createParams = create.lpCreateParams;
-        data.parent = create.hwndParent;
-        data.x = create.x;
-        data.y = create.y;
-        data.width = create.cx;
-        data.height = create.cy;
-        data.style = static_cast<uint32_t>(create.style);
-        data.exStyle = create.dwExStyle;
-        return Win32::DeliverCreate(found->second, window, data);
+        return Win32::DeliverCreate(found->second, window,
+                                    {create.lpCreateParams, create.hwndParent, create.x, create.y, create.cx, create.cy,
+                                     static_cast<uint32_t>(create.style), create.dwExStyle});
     }
     return found->second(window, message, wParam, lParam);
 }
@@ -65,28 +58,22 @@ INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
     return TRUE;
 }
 
-Win32::Rect FromRect(const RECT& r) { return Win32::Rect{r.left, r.top, r.right, r.bottom}; }
-
-MSG ToMsg(const Win32::Message& m) {
-    MSG msg{};
-    msg.hwnd = m.window;
-    msg.message = m.message;
-    msg.wParam = m.wParam;
-    msg.lParam = m.lParam;
-    msg.time = m.time;
-    msg.pt = POINT{m.point.x, m.point.y};
-    return msg;
+// A rectangle the system fills in, as ours.
+bool AskRect(BOOL(WINAPI* ask)(HWND, LPRECT), HWND window, Win32::Rect& rect) {
+    RECT r{};
+    if (!ask(window, &r))
+        return false;
+    rect = Win32::Rect{r.left, r.top, r.right, r.bottom};
+    return true;
 }
 
-Win32::Message FromMsg(const MSG& msg) {
-    Win32::Message m;
-    m.window = msg.hwnd;
-    m.message = msg.message;
-    m.wParam = msg.wParam;
-    m.lParam = msg.lParam;
-    m.time = msg.time;
-    m.point = Win32::Point{msg.pt.x, msg.pt.y};
-    return m;
+// A point the system maps from one window's coordinates to another's, in place.
+bool MapPoint(BOOL(WINAPI* map)(HWND, LPPOINT), HWND window, Win32::Point& point) {
+    POINT p{point.x, point.y};
+    if (!map(window, &p))
+        return false;
+    point = Win32::Point{p.x, p.y};
+    return true;
 }
 
 // COM stays initialised for the thread from StartProcess to StopProcess when it was taken.
@@ -200,21 +187,8 @@ std::wstring Text(Window window) {
     return text;
 }
 
-bool ClientRect(Window window, Rect& rect) {
-    RECT r{};
-    if (!GetClientRect(window, &r))
-        return false;
-    rect = FromRect(r);
-    return true;
-}
-
-bool WindowRect(Window window, Rect& rect) {
-    RECT r{};
-    if (!GetWindowRect(window, &r))
-        return false;
-    rect = FromRect(r);
-    return true;
-}
+bool ClientRect(Window window, Rect& rect) { return AskRect(GetClientRect, window, rect); }
+bool WindowRect(Window window, Rect& rect) { return AskRect(GetWindowRect, window, rect); }
 
 bool Move(Window window, int x, int y, int width, int height, bool repaint) {
     return MoveWindow(window, x, y, width, height, repaint ? TRUE : FALSE) != FALSE;
@@ -224,21 +198,8 @@ bool Place(Window window, Window insertAfter, int x, int y, int width, int heigh
     return SetWindowPos(window, insertAfter, x, y, width, height, flags) != FALSE;
 }
 
-bool ToScreen(Window window, Point& point) {
-    POINT p{point.x, point.y};
-    if (!ClientToScreen(window, &p))
-        return false;
-    point = Point{p.x, p.y};
-    return true;
-}
-
-bool ToClient(Window window, Point& point) {
-    POINT p{point.x, point.y};
-    if (!ScreenToClient(window, &p))
-        return false;
-    point = Point{p.x, p.y};
-    return true;
-}
+bool ToScreen(Window window, Point& point) { return MapPoint(ClientToScreen, window, point); }
+bool ToClient(Window window, Point& point) { return MapPoint(ScreenToClient, window, point); }
 
 Window ActiveWindow() { return GetActiveWindow(); }
 Window Activate(Window window) { return SetActiveWindow(window); }
@@ -274,12 +235,12 @@ bool Look(Message& msg, uint32_t removeFlags) {
 }
 
 bool Translate(const Message& msg) {
-    const MSG real = ToMsg(msg);
+    const MSG real = ToMsg<MSG>(msg);
     return TranslateMessage(&real) != FALSE;
 }
 
 intptr_t Dispatch(const Message& msg) {
-    const MSG real = ToMsg(msg);
+    const MSG real = ToMsg<MSG>(msg);
     return DispatchMessageW(&real);
 }
 

@@ -17,21 +17,30 @@ std::map<std::string, WNDCLASS>& Classes() {
     return classes;
 }
 
-RECT ToRect(const Win32::Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+// A rectangle asked of the system, as ours.
+bool AskRect(bool (*ask)(Win32::Window, Win32::Rect&), HWND window, RECT& rect) {
+    Win32::Rect r;
+    if (!ask(window, r))
+        return false;
+    rect = RECT{r.left, r.top, r.right, r.bottom};
+    return true;
+}
+
+// A point the system maps between windows' coordinates, in place.
+bool MapPoint(bool (*map)(Win32::Window, Win32::Point&), HWND window, POINT& point) {
+    Win32::Point p{point.x, point.y};
+    if (!map(window, p))
+        return false;
+    point = POINT{p.x, p.y};
+    return true;
+}
 
 }   // namespace
 
 // WM_CREATE reaches a window procedure with our creation structure, as on every platform.
 intptr_t Win32::DeliverCreate(WindowProcedure procedure, Window window, const CreateData& data) {
-    CREATESTRUCT create;
-    create.lpCreateParams = data.createParams;
-    create.hwndParent = data.parent;
-    create.x = data.x;
-    create.y = data.y;
-    create.cx = data.width;
-    create.cy = data.height;
-    create.style = data.style;
-    create.exStyle = data.exStyle;
+    CREATESTRUCT create{data.createParams, data.parent, data.x,     data.y,
+                        data.width,        data.height, data.style, data.exStyle};
     return procedure(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create));
 }
 
@@ -104,21 +113,9 @@ bool SetWindowText(HWND window, const std::string& text) { return Win32::SetText
 
 std::string GetWindowText(HWND window) { return WideText::Narrow(Win32::Text(window)); }
 
-bool GetClientRect(HWND window, RECT& rect) {
-    Win32::Rect r;
-    if (!Win32::ClientRect(window, r))
-        return false;
-    rect = ToRect(r);
-    return true;
-}
+bool GetClientRect(HWND window, RECT& rect) { return AskRect(Win32::ClientRect, window, rect); }
 
-bool GetWindowRect(HWND window, RECT& rect) {
-    Win32::Rect r;
-    if (!Win32::WindowRect(window, r))
-        return false;
-    rect = ToRect(r);
-    return true;
-}
+bool GetWindowRect(HWND window, RECT& rect) { return AskRect(Win32::WindowRect, window, rect); }
 
 bool MoveWindow(HWND window, int x, int y, int width, int height, bool repaint) {
     return Win32::Move(window, x, y, width, height, repaint);
@@ -128,21 +125,9 @@ bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     return Win32::Place(window, insertAfter, x, y, width, height, flags);
 }
 
-bool ClientToScreen(HWND window, POINT& point) {
-    Win32::Point p{point.x, point.y};
-    if (!Win32::ToScreen(window, p))
-        return false;
-    point = POINT{p.x, p.y};
-    return true;
-}
+bool ClientToScreen(HWND window, POINT& point) { return MapPoint(Win32::ToScreen, window, point); }
 
-bool ScreenToClient(HWND window, POINT& point) {
-    Win32::Point p{point.x, point.y};
-    if (!Win32::ToClient(window, p))
-        return false;
-    point = POINT{p.x, p.y};
-    return true;
-}
+bool ScreenToClient(HWND window, POINT& point) { return MapPoint(Win32::ToClient, window, point); }
 
 HWND GetActiveWindow() { return Win32::ActiveWindow(); }
 
