@@ -90,7 +90,7 @@ package: build
 # compiler and 32-bit Wine are installed by these targets alone: make run and make test never
 # add a package architecture.
 WINDOWS_DIR := build-windows
-.PHONY: configure-windows windows test-windows
+.PHONY: configure-windows windows windows-package test-windows
 
 configure-windows:
 	@scripts/install-deps.sh windows
@@ -99,5 +99,11 @@ configure-windows:
 windows: build configure-windows
 	cmake --build --preset windows
 
-test-windows: windows
+# The player's downloads: build-windows/Tessiva-<version>-win32.zip, the program folder to unpack
+# anywhere, and build-windows/Tessiva-<version>-setup.exe, its installer (NSIS). The installer's
+# tests under Wine need both, so test-windows builds them first.
+windows-package: windows
+	cmake --build --preset windows --target windows_package
+
+test-windows: windows-package
 	scripts/test-windows.sh

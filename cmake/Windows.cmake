@@ -24,6 +24,12 @@ set(TESSIVA_LINUX_BUILD ${CMAKE_SOURCE_DIR}/build
     CACHE PATH "The Linux build tree whose generated data the Windows build takes")
 set(TESSIVA_LINUX_DIST ${TESSIVA_LINUX_BUILD}/dist)
 
+# The player's downloads, beside the program folder; make windows-package builds them and the
+# installer's test reads them.
+set(TESSIVA_PACKAGE_NAME Tessiva-${PROJECT_VERSION})
+set(TESSIVA_PACKAGE_ZIP ${CMAKE_BINARY_DIR}/${TESSIVA_PACKAGE_NAME}-win32.zip)
+set(TESSIVA_SETUP_FILE ${CMAKE_BINARY_DIR}/${TESSIVA_PACKAGE_NAME}-setup.exe)
+
 foreach(top resources tools tests)
   add_subdirectory(${top})
 endforeach()

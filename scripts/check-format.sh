@@ -19,6 +19,7 @@ hash_files() {
     git ls-files -co --exclude-standard -- '*.sh' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' \
         Makefile .ci/run .clang-format .editorconfig .gitignore '*.desktop' '*.dict'
 }
+nsis_files() { git ls-files -co --exclude-standard -- '*.nsi' '*.nsi.in' '*.nsh'; }
 
 # Adds the licence line as the first comment: below a "#!" line, else at the top.
 add_licence() {   # add_licence FILE COMMENT-PREFIX
@@ -46,6 +47,7 @@ check_licence() {   # check_licence COMMENT-PREFIX < files
 
 cpp_files | check_licence "//"
 hash_files | check_licence "#"
+nsis_files | check_licence ";"
 
 if $fix; then
     cpp_files | xargs -r "$clang_format" -i

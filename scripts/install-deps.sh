@@ -23,12 +23,12 @@ if [[ "${1:-}" == format ]]; then
 fi
 
 # The Windows build and its tests under Wine (make windows, make test-windows): the MinGW-w64
-# cross compiler, 32-bit Wine, its fonts and Liberation Sans, GoogleTest's sources, and Xvfb
-# with xdotool for the programs' windows. Only these targets add the i386 architecture that
-# 32-bit Wine needs; make run and make test never do.
+# cross compiler, 32-bit Wine, its fonts and Liberation Sans, GoogleTest's sources, Xvfb with
+# xdotool for the programs' windows, and NSIS for the installer (make windows-package). Only
+# these targets add the i386 architecture that 32-bit Wine needs; make run and make test never do.
 if [[ "${1:-}" == windows ]]; then
   packages=(g++-mingw-w64-i686 cmake make wine wine32:i386 fonts-wine fonts-liberation googletest
-            xvfb xauth xdotool x11-utils)
+            xvfb xauth xdotool x11-utils nsis)
 fi
 
 missing=()

@@ -6,12 +6,15 @@
 //                               coordinates: "X Y WIDTH HEIGHT"
 //   window-probe owned CLASS    the same for the visible window it owns (a panel or a message box)
 //   window-probe close CLASS    posts WM_CLOSE to that window, as its close box would
+//   window-probe shortcut LINK  what a shortcut (.lnk) starts, as the shell reads it: the target
+//                               on one line, the working folder on the next
 //   window-probe run PROGRAM [ARGUMENTS...]
 //                               runs the program, waits for it and prints its whole exit code
 //                               (a shell sees only the low 8 bits)
-// Exit codes: 0 done, 1 no such window or program, 2 bad arguments.
+// Exit codes: 0 done, 1 no such window, program or shortcut, 2 bad arguments.
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <string>
@@ -43,12 +46,16 @@ int PrintClientArea(HWND window) {
     return 0;
 }
 
-// The command line of the program to run: each argument quoted, as CommandLineToArgvW reads it
-// back (no argument here holds a quote).
+// The command line of the program to run, as CommandLineToArgvW reads it back (no argument here
+// holds a quote). Only an argument with a space or none at all is quoted: an NSIS setup sees its
+// switches (/S, _?=) only when they stand bare.
 std::wstring CommandLine(int argc, wchar_t** argv) {
     std::wstring line;
-    for (int i = 2; i < argc; ++i)
-        line += (i > 2 ? L" \"" : L"\"") + std::wstring(argv[i]) + L"\"";
+    for (int i = 2; i < argc; ++i) {
+        const std::wstring argument = argv[i];
+        const bool quoted = argument.empty() || argument.find_first_of(L" \t") != std::wstring::npos;
+        line += (i > 2 ? L" " : L"") + (quoted ? L"\"" + argument + L"\"" : argument);
+    }
     return line;
 }
 
@@ -68,6 +75,29 @@ int Run(int argc, wchar_t** argv) {
     return 0;
 }
 
+int PrintShortcut(const wchar_t* path) {
+    if (FAILED(CoInitialize(nullptr)))
+        return 1;
+    int result = 1;
+    IShellLinkW* link = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                   reinterpret_cast<void**>(&link)))) {
+        IPersistFile* file = nullptr;
+        if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+            wchar_t target[MAX_PATH] = L"", folder[MAX_PATH] = L"";
+            if (SUCCEEDED(file->Load(path, STGM_READ)) && link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK &&
+                SUCCEEDED(link->GetWorkingDirectory(folder, MAX_PATH))) {
+                std::printf("%ls\n%ls\n", target, folder);
+                result = 0;
+            }
+            file->Release();
+        }
+        link->Release();
+    }
+    CoUninitialize();
+    return result;
+}
+
 }   // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -75,9 +105,12 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"run" && argc > 2)
         return Run(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: window-probe client|owned|close CLASS | run PROGRAM [ARGUMENTS...]\n");
+        std::fprintf(stderr,
+                     "usage: window-probe client|owned|close CLASS | shortcut LINK | run PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
+    if (command == L"shortcut")
+        return PrintShortcut(argv[2]);
     const HWND window = TopLevelOfClass(argv[2]);
     if (command == L"client")
         return PrintClientArea(window);

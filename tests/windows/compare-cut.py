@@ -8,6 +8,7 @@ import json
 import pathlib
 import subprocess
 import sys
+import tempfile
 
 linux_tool, wine_run, windows_tool, puzzles = sys.argv[1:5]
 pictures = sorted(pathlib.Path(puzzles).glob("*.jpg"))[:3]
@@ -16,11 +17,17 @@ if len(pictures) < 3:
 
 
 def cut(command, picture, count):
-    run = subprocess.run(command + [str(picture), str(count), "--json"], capture_output=True, timeout=120)
-    if run.returncode != 0 or not run.stdout:
+    # Files, not pipes: the processes Wine starts beside a program inherit its output and live
+    # as long as the Wine server, so a pipe would not end with the program.
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        run = subprocess.run(command + [str(picture), str(count), "--json"], stdout=out, stderr=err, timeout=120)
+        out.seek(0)
+        err.seek(0)
+        output, errors = out.read(), err.read()
+    if run.returncode != 0 or not output:
         sys.exit(f"{' '.join(command)} {picture.name} {count}: exit code {run.returncode}, "
-                 f"output {run.stdout[:200]!r}, errors {run.stderr[-400:]!r}")
-    return json.loads(run.stdout)
+                 f"output {output[:200]!r}, errors {errors[-400:]!r}")
+    return json.loads(output)
 
 
 def contains(outer, inner):
