@@ -9,5 +9,8 @@ export WINEPREFIX=$root/build-windows/wine-prefix WINEARCH=win32 WINEDEBUG=-all
 "$root/scripts/wine-prefix.sh" "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wineserver -p
+# The prefix's own services start with the first program and live as long as the server; started
+# here, they hold no test's output open (CTest would wait for its end for ever).
+wine cmd.exe /c exit </dev/null >/dev/null 2>&1
 cd "$root"
 ctest --preset windows "$@"
