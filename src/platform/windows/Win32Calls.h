@@ -61,7 +61,7 @@ struct CreateData {
     uint32_t exStyle = 0;
 };
 
-struct ClassSpec {
+struct ClassDescription {
     std::wstring name;
     uint32_t style = 0;
     WindowProcedure procedure = nullptr;
@@ -76,7 +76,7 @@ bool StartProcess();
 void StopProcess();
 
 // Classes: each registered class runs one system procedure that forwards to its own.
-bool RegisterWindowClass(const ClassSpec& spec);
+bool RegisterWindowClass(const ClassDescription& described);
 Window MakeWindow(uint32_t exStyle, const std::wstring& className, const std::wstring& text, uint32_t style, int x,
                   int y, int width, int height, Window parent, void* createParams);
 bool Destroy(Window window);

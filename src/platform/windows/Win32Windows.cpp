@@ -120,16 +120,16 @@ void StopProcess() {
     ComTaken() = false;
 }
 
-bool RegisterWindowClass(const ClassSpec& spec) {
+bool RegisterWindowClass(const ClassDescription& described) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.style = spec.style;
+    windowClass.style = described.style;
     windowClass.lpfnWndProc = ClassProcedure;
     windowClass.hInstance = Program();
-    windowClass.hCursor = spec.cursor ? static_cast<HCURSOR>(spec.cursor) : LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(spec.background));
-    windowClass.lpszClassName = spec.name.c_str();
-    if (spec.programIcon) {
+    windowClass.hCursor = described.cursor ? static_cast<HCURSOR>(described.cursor) : LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(described.background));
+    windowClass.lpszClassName = described.name.c_str();
+    if (described.programIcon) {
         windowClass.hIcon = LoadIconW(Program(), MAKEINTRESOURCEW(128));
         windowClass.hIconSm =
             static_cast<HICON>(LoadImageW(Program(), MAKEINTRESOURCEW(128), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
@@ -138,7 +138,7 @@ bool RegisterWindowClass(const ClassSpec& spec) {
     const ATOM atom = RegisterClassExW(&windowClass);
     if (!atom)
         return false;
-    Procedures()[atom] = spec.procedure;
+    Procedures()[atom] = described.procedure;
     return true;
 }
 

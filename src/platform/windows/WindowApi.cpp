@@ -47,14 +47,14 @@ intptr_t Win32::DeliverCreate(WindowProcedure procedure, Window window, const Cr
 bool RegisterClass(const WNDCLASS& windowClass) {
     if (windowClass.className.empty() || !windowClass.lpfnWndProc || Classes().count(windowClass.className))
         return false;
-    Win32::ClassSpec spec;
-    spec.name = WideText::Widen(windowClass.className);
-    spec.style = windowClass.style;
-    spec.procedure = windowClass.lpfnWndProc;
-    spec.cursor = windowClass.hCursor;
-    spec.background = windowClass.hbrBackground;
-    spec.programIcon = !windowClass.iconResource.empty();
-    if (!Win32::RegisterWindowClass(spec))
+    Win32::ClassDescription described;
+    described.name = WideText::Widen(windowClass.className);
+    described.style = windowClass.style;
+    described.procedure = windowClass.lpfnWndProc;
+    described.cursor = windowClass.hCursor;
+    described.background = windowClass.hbrBackground;
+    described.programIcon = !windowClass.iconResource.empty();
+    if (!Win32::RegisterWindowClass(described))
         return false;
     Classes().emplace(windowClass.className, windowClass);
     return true;
